@@ -1,0 +1,33 @@
+#pragma once
+// The program's per-user settings: text values addressed by application, section and value
+// name, all three compared without regard to case, as on the platform the program came from.
+//
+// Each application has one file, $XDG_CONFIG_HOME/<application>/settings.conf (or
+// $HOME/.config/... when XDG_CONFIG_HOME is unset or not absolute), with one "[section]" block
+// per section; see settings_format.h for its lines. The application's folder name is its
+// case-folded name, with anything but letters, digits, '-', '_' and an inner '.' written as
+// %XX, so no name can reach outside the config directory. The folder holds the file, its
+// ".lock" file and, briefly, the temporary file of a write in progress.
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/text.h"
+
+namespace store {
+
+inline constexpr char16_t kApplication[] = u"Rudmek";
+inline constexpr char16_t kSection[] = u"Plimo";
+
+// Reads a value; empty text when never written or when the file is missing or damaged.
+tk::Text GetSetting(std::u16string_view app, std::u16string_view section, std::u16string_view key);
+
+// Creates or replaces a value; whole on disk before it returns. False (with a message on stderr)
+// when it could not be written.
+bool SaveSetting(std::u16string_view app, std::u16string_view section, std::u16string_view key,
+                 std::u16string_view value);
+
+// Where the values of `app` live (for tests and messages).
+std::string SettingsPath(std::u16string_view app);
+
+}  // namespace store
