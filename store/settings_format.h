@@ -30,8 +30,8 @@ using Settings = std::map<tk::Text, SectionValues>;
 
 std::string SerialiseSettings(const Settings& settings);
 
-// False, with `problem` saying what is wrong and where, when `bytes` is not exactly what
-// SerialiseSettings writes for some settings; `settings` is then left empty.
+// False, with `problem` saying what is wrong and where, when `bytes` is not in the form that
+// SerialiseSettings writes; `settings` is then left empty.
 bool ParseSettings(std::string_view bytes, Settings& settings, std::string& problem);
 
 }  // namespace store

@@ -266,9 +266,10 @@ TEST_F(SettingsStoreTest, FailedWriteReportsAndKeepsOldFile) {
 }
 
 TEST_F(SettingsStoreTest, FileAndFoldersAreTheUsersAlone) {
-    ::umask(0);  // the modes must not rest on a strict umask
-    ASSERT_TRUE(Save(u"KeyWord", u"x"));
-    ::umask(022);
+    const mode_t old_umask = ::umask(0);  // the modes must not rest on a strict umask
+    const bool saved = Save(u"KeyWord", u"x");
+    ::umask(old_umask);
+    ASSERT_TRUE(saved);
     const auto mode = [](const fs::path& p) {
         struct stat status;
         ::stat(p.c_str(), &status);
