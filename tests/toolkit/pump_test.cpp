@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "test_form.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class PumpTest : public ScriptedTest {
+  protected:
+    TestForm form;
+};
+
+TEST_F(PumpTest, LoadRunsDesignThenLoadAndStartsTimersHidden) {
+    tk::Load(form);
+    EXPECT_TRUE(form.Loaded());
+    EXPECT_FALSE(form.Shown());
+    EXPECT_THAT(form.calls, ElementsAre("Load"));
+    EXPECT_EQ(form.Timer1.DueUs(), 100'000);
+    tk::Load(form);  // a loaded form is not loaded again
+    EXPECT_EQ(form.calls.size(), 1u);
+}
+
+TEST_F(PumpTest, TimerTicksFallOnIntervalsCountedFromTheLoad) {
+    platform.SetStepUs(30'000);
+    tk::Load(form);
+    for (int i = 0; i < 12; ++i) {
+        tk::DoEvents();  // clock: 30, 60, ... 360 ms
+    }
+    // Due at 100, 200, 300 ms: delivered by the first pump at or after each.
+    EXPECT_THAT(form.calls, ElementsAre("Load", "Timer1 120000", "Timer1 210000", "Timer1 300000"));
+}
+
+TEST_F(PumpTest, ALatePumpDeliversOneTickNotABurst) {
+    tk::Load(form);
+    platform.SetStepUs(1'000'000);  // ten intervals pass between two pumps
+    tk::DoEvents();
+    tk::DoEvents();
+    EXPECT_THAT(form.calls, ElementsAre("Load", "Timer1 1000000", "Timer1 2000000"));
+}
+
+TEST_F(PumpTest, DisabledTimerIsSilentAndReenablingRestartsTheCount) {
+    platform.SetStepUs(50'000);
+    tk::Load(form);
+    form.Timer1.SetEnabled(false);
+    for (int i = 0; i < 4; ++i)
+        tk::DoEvents();  // 200 ms
+    EXPECT_THAT(form.calls, ElementsAre("Load"));
+    form.Timer1.SetEnabled(true);  // counts from 200 ms
+    EXPECT_EQ(form.Timer1.DueUs(), 300'000);
+}
+
+TEST_F(PumpTest, InputReachesOnlyAShownForm) {
+    tk::Load(form);
+    platform.AtPump(1, Key(form, 1));
+    tk::DoEvents();
+    tk::Show(form);
+    platform.AtPump(2, Key(form, 2));
+    tk::DoEvents();
+    EXPECT_THAT(form.calls, ElementsAre("Load", "KeyDown 2"));
+}
+
+TEST_F(PumpTest, AModalFormKeepsInputFromTheOthers) {
+    TestForm other;
+    tk::Show(other);
+    platform.AtPump(1, Key(other, 1));
+    platform.AtPump(1, Key(form, 2));
+    // The modal form unloads itself on its first tick.
+    form.Timer1.OnTimer = [this] { tk::Unload(form); };
+    tk::ShowModal(form);
+    EXPECT_THAT(form.calls, ElementsAre("Load", "KeyDown 2", "QueryUnload 1"));
+    // Its timer goes on ticking; only input is held back.
+    EXPECT_THAT(other.calls, ElementsAre("Load", ::testing::StartsWith("Timer1")));
+    EXPECT_FALSE(form.Loaded());
+}
+
+TEST_F(PumpTest, ModalShowReturnsOnlyAfterTheUnload) {
+    form.Timer1.OnTimer = [this] { tk::Unload(form); };
+    tk::ShowModal(form);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_GE(platform.NowUs(), 100'000);
+}
+
+TEST_F(PumpTest, UnloadAsksQueryUnloadWhichMayCancel) {
+    tk::Show(form);
+    form.cancel_unload = 1;
+    tk::Unload(form);
+    EXPECT_TRUE(form.Loaded());
+    form.cancel_unload = 0;
+    tk::Unload(form);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.Timer1.DueUs(), -1);
+    EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 1", "QueryUnload 1"));
+}
+
+TEST_F(PumpTest, ClosingFromOutsideIsAnUnloadWithItsQueryUnload) {
+    tk::Show(form);
+    tk::InputEvent close{tk::InputEvent::Kind::Close};
+    close.form = &form;
+    platform.AtPump(1, close);
+    tk::DoEvents();
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 0"));
+}
+
+TEST_F(PumpTest, ReloadingStartsFromTheDesignValues) {
+    tk::Show(form);
+    form.Label1.SetCaption(u"abc");
+    form.Text1.SetText(u"typed");
+    tk::Unload(form);
+    tk::Load(form);
+    EXPECT_EQ(form.Label1.Caption(), u"");
+    EXPECT_EQ(form.Text1.Text(), u"");
+}
+
+TEST_F(PumpTest, OneFramePerPumpThatChangedSomething) {
+    tk::Show(form);
+    tk::DoEvents();  // the first frame of the new window
+    tk::DoEvents();  // nothing changed
+    form.Label1.SetLeft(10);
+    form.Label1.SetTop(20);
+    tk::DoEvents();
+    form.Label1.SetLeft(10);  // the value it holds: no change
+    tk::DoEvents();
+    ASSERT_EQ(platform.Frames().size(), 2u);
+    EXPECT_EQ(platform.Frames()[1]["Label1"].left, 10);
+    EXPECT_EQ(platform.Frames()[1]["Label1"].top, 20);
+}
+
+// Records how long the pump asks the platform to wait when it has nothing to do.
+class WaitRecorder : public tk::script::ScriptedBackend {
+  public:
+    void Wait(std::int64_t max_us) override { waits.push_back(max_us); }
+    std::vector<std::int64_t> waits;
+};
+
+TEST(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
+    WaitRecorder platform;
+    tk::ResetForms();
+    tk::SetPlatform(&platform);
+    platform.SetStepUs(1'000);
+    TestForm form;
+    tk::Load(form);
+    tk::DoEvents();  // 1 ms: next tick at 100 ms, so the bound holds
+    for (int i = 0; i < 97; ++i)
+        tk::DoEvents();
+    tk::DoEvents();  // 99 ms: the tick is 1 ms away
+    ASSERT_FALSE(platform.waits.empty());
+    EXPECT_EQ(platform.waits.front(), tk::kIdleWaitMaxUs);
+    EXPECT_EQ(platform.waits.back(), 1'000);
+    tk::ResetForms();
+    tk::SetPlatform(nullptr);
+}
+
+}  // namespace

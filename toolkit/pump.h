@@ -1,0 +1,33 @@
+#pragma once
+// Form operations and the event pump. Handlers run only inside these calls.
+
+#include <cstdint>
+
+namespace tk {
+
+class Form;
+
+// Creates the form hidden with its design values, starts its timers and runs its Load handler.
+// Loading a loaded form does nothing.
+void Load(Form& form);
+// Runs QueryUnload; unless the handler cancels, destroys the window with its timers.
+// `unload_mode` tells the handler why: 1 for code, 0 for the window closed from outside.
+void Unload(Form& form, std::int16_t unload_mode = 1);
+// Loads the form if needed and puts it on the screen; returns at once.
+void Show(Form& form);
+// Loads and shows the form, then processes events until it has been unloaded. While it is up,
+// no other form receives input.
+void ShowModal(Form& form);
+void Hide(Form& form);
+
+// Delivers queued input and due timer ticks, then draws every shown form that changed as one
+// frame. With nothing to do it waits for the platform, never past the next timer's due time and
+// never longer than kIdleWaitMaxUs, so wait loops around it do not spin a core.
+void DoEvents();
+
+inline constexpr std::int64_t kIdleWaitMaxUs = 4000;
+
+// For tests: forget every loaded form and queued event.
+void ResetForms();
+
+}  // namespace tk

@@ -1,0 +1,50 @@
+#include "toolkit/qt/fonts.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+namespace tk::qt {
+namespace {
+
+// The proportional Japanese faces that the labels name, and the installed faces that stand in
+// for them, best first. Debian's fonts-ipafont-gothic and fonts-ipafont-mincho give the first.
+const char16_t kGothicFace[] = u"ＭＳ Ｐゴシック";
+const char16_t kMinchoFace[] = u"ＭＳ Ｐ明朝";
+const QStringList kGothicStandIns = {"IPAPGothic", "IPA Pゴシック",    "IPAGothic",
+                                     "VL PGothic", "Noto Sans CJK JP", "TakaoPGothic"};
+const QStringList kMinchoStandIns = {"IPAPMincho", "IPA P明朝", "IPAMincho", "Noto Serif CJK JP",
+                                     "TakaoPMincho"};
+
+}  // namespace
+
+QString ToQString(const Text& text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions(ToQString(kGothicFace), kGothicStandIns);
+    QFont::insertSubstitutions(ToQString(kMinchoFace), kMinchoStandIns);
+}
+
+QFont ToQFont(const Font& font) {
+    QFont q = font.face.empty() ? QGuiApplication::font() : QFont(ToQString(font.face));
+    if (!font.face.empty()) {
+        q.setPointSizeF(font.size_pt);
+        q.setWeight(static_cast<QFont::Weight>(font.weight < 100 ? 400 : font.weight));
+        q.setItalic(font.italic);
+        q.setUnderline(font.underline);
+        q.setStrikeOut(font.strikethrough);
+    }
+    return q;
+}
+
+double TextWidthPx(const Font& font, const Text& text) {
+    return QFontMetricsF(ToQFont(font)).horizontalAdvance(ToQString(text));
+}
+
+double TextHeightPx(const Font& font) {
+    return QFontMetricsF(ToQFont(font)).height();
+}
+
+}  // namespace tk::qt

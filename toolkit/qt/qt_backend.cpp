@@ -1,0 +1,317 @@
+#include "toolkit/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QTime>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolkit/form.h"
+#include "toolkit/picture.h"
+#include "toolkit/platform.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/form_window.h"
+
+namespace tk::qt {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kFallbackRefreshHz = 60.0;
+
+// The host puts the switch first; the program's own name is not part of the command line.
+Text JoinArguments(int argc, char** argv) {
+    QStringList parts;
+    for (int i = 1; i < argc; ++i) {
+        parts << QString::fromLocal8Bit(argv[i]);
+    }
+    const QString joined = parts.join(u' ');
+    return Text(reinterpret_cast<const char16_t*>(joined.utf16()),
+                static_cast<std::size_t>(joined.size()));
+}
+
+bool HaveDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v != nullptr && *v != '\0';
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+QScreen* Screen() {
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QtBackend::QtBackend(int argc, char** argv, Identity identity)
+    : argc_(argc),
+      argv_(argv),
+      identity_(identity),
+      command_line_(JoinArguments(argc, argv)),
+      lock_(identity.lock_name) {
+    clock_.start();
+}
+
+QtBackend::~QtBackend() = default;
+
+void QtBackend::EnsureApplication() {
+    if (app_) {
+        return;
+    }
+    if (!HaveDisplay()) {
+        std::fputs(
+            "ssstarwick: no display to show on (DISPLAY and WAYLAND_DISPLAY are unset); "
+            "run it in a desktop session or under xvfb-run\n",
+            stderr);
+        std::_Exit(1);
+    }
+    QCoreApplication::setApplicationName(QString::fromUtf8(identity_.application_name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity_.version));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity_.display_name));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity_.application_name));
+    app_ = std::make_unique<QApplication>(argc_, argv_);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutions();
+    wake_ = std::make_unique<QTimer>();
+    wake_->setSingleShot(true);
+    wake_->setTimerType(Qt::PreciseTimer);
+}
+
+float QtBackend::TwipsPerPixelX() {
+    EnsureApplication();
+    return static_cast<float>(kTwipsPerInch / Screen()->logicalDotsPerInchX());
+}
+
+float QtBackend::TwipsPerPixelY() {
+    EnsureApplication();
+    return static_cast<float>(kTwipsPerInch / Screen()->logicalDotsPerInchY());
+}
+
+float QtBackend::ScreenWidth() {
+    EnsureApplication();
+    return static_cast<float>(Screen()->geometry().width()) * TwipsPerPixelX();
+}
+
+float QtBackend::ScreenHeight() {
+    EnsureApplication();
+    return static_cast<float>(Screen()->geometry().height()) * TwipsPerPixelY();
+}
+
+std::int64_t QtBackend::NowUs() {
+    return clock_.nsecsElapsed() / 1000;
+}
+
+Text QtBackend::TimeOfDay() {
+    const QString t = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    return Text(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size()));
+}
+
+void QtBackend::EndProcess() {
+    // Every settings write is already on disk and the kernel drops the instance lock; nothing
+    // else is owed on the way out.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+FormWindow* QtBackend::WindowOf(const Form& form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtBackend::FormLoaded(Form& form) {
+    EnsureApplication();
+    auto window = std::make_unique<FormWindow>(
+        form, [this](InputEvent e) { queue_.push_back(std::move(e)); });
+    Qt::WindowFlags flags;
+    if (form.BorderStyle() == Form::kBorderNone) {
+        // Borderless windows stand exactly where the program puts them, above everything, and
+        // out of the task bar: the window manager is asked to keep its hands off.
+        flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                Qt::BypassWindowManagerHint;
+        if (!form.ShowInTaskbar()) {
+            flags |= Qt::Tool;
+        }
+    } else {
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                Qt::MSWindowsFixedSizeDialogHint;
+        if (form.BorderStyle() == Form::kBorderFixedToolWindow || !form.ShowInTaskbar()) {
+            flags |= Qt::Tool;
+        }
+        if (form.ControlBox()) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if (form.MinButton())
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (form.MaxButton())
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(ToQString(form.Caption()));
+    if (!form.Icon().IsNull()) {
+        window->setWindowIcon(QIcon(QPixmap::fromImage(form.Icon().Image())));
+    }
+    windows_[&form] = std::move(window);
+}
+
+void QtBackend::PlaceWindow(FormWindow& window) {
+    const Form& form = window.Model();
+    if (form.WindowState() == Form::kMaximized) {
+        const QRect screen = Screen()->geometry();
+        if (window.geometry() != screen) {
+            window.setGeometry(screen);
+        }
+        return;
+    }
+    const QSize client(qRound(TwipsToPixelsX(form.ScaleWidth())),
+                       qRound(TwipsToPixelsY(form.ScaleHeight())));
+    if (window.size() != client) {
+        window.setFixedSize(client);
+    }
+    const QPoint where(qRound(TwipsToPixelsX(form.Left())), qRound(TwipsToPixelsY(form.Top())));
+    // The frame's corner is what the form's Left and Top place.
+    if (window.frameGeometry().topLeft() != where) {
+        window.move(where);
+    }
+}
+
+void QtBackend::FormShown(Form& form) {
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) {
+        return;
+    }
+    PlaceWindow(*window);
+    window->Update();
+    window->show();
+    if (window->HasWidgets()) {
+        window->activateWindow();
+        window->raise();
+    }
+}
+
+void QtBackend::FormHidden(Form& form) {
+    if (FormWindow* window = WindowOf(form)) {
+        if (window->Grabbed()) {
+            window->releaseKeyboard();
+            window->releaseMouse();
+        }
+        window->hide();
+    }
+}
+
+void QtBackend::FormUnloaded(Form& form) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end()) {
+        it->second->hide();
+        // Deleted from the event loop: the unload may run inside one of the window's signals.
+        it->second.release()->deleteLater();
+        windows_.erase(it);
+    }
+    std::erase_if(queue_, [&](const InputEvent& e) { return e.form == &form; });
+}
+
+std::int64_t QtBackend::FrameIntervalUs() {
+    double hz = Screen()->refreshRate();
+    if (!(hz >= 20.0 && hz <= 500.0)) {
+        hz = kFallbackRefreshHz;
+    }
+    return static_cast<std::int64_t>(1e6 / hz);
+}
+
+void QtBackend::Present(Form& form) {
+    FormWindow* window = WindowOf(form);
+    if (window == nullptr) {
+        return;
+    }
+    PlaceWindow(*window);
+    const QRect damage = window->Update();
+    if (form.WindowState() == Form::kMaximized && form.BorderStyle() == Form::kBorderNone) {
+        window->Grab();
+    }
+    if (damage.isEmpty()) {
+        return;
+    }
+    // One frame per refresh: the show's steps follow one another no faster than the display
+    // can show them, and each reaches the screen whole.
+    if (last_present_us_ >= 0) {
+        WaitUntil(last_present_us_ + FrameIntervalUs(), false);
+    }
+    window->repaint(damage);
+    last_present_us_ = NowUs();
+    ++frames_presented_;
+}
+
+SizeF QtBackend::FrameSize(const Form& form) {
+    EnsureApplication();
+    if (FormWindow* window = WindowOf(form); window != nullptr && window->isVisible()) {
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        if (outer != inner) {
+            return {static_cast<float>(outer.width() - inner.width()) * TwipsPerPixelX(),
+                    static_cast<float>(outer.height() - inner.height()) * TwipsPerPixelY()};
+        }
+    }
+    // Before the window manager has framed the window, the style's idea of a tool window's
+    // frame and small title bar stands in.
+    const QStyle* style = QApplication::style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    return {static_cast<float>(2 * border) * TwipsPerPixelX(),
+            static_cast<float>(title + 2 * border) * TwipsPerPixelY()};
+}
+
+float QtBackend::TextWidth(const Font& font, const Text& text) {
+    EnsureApplication();
+    return static_cast<float>(TextWidthPx(font, text)) * TwipsPerPixelX();
+}
+
+float QtBackend::TextHeight(const Font& font) {
+    EnsureApplication();
+    return static_cast<float>(TextHeightPx(font)) * TwipsPerPixelY();
+}
+
+void QtBackend::SetPointerVisible(bool visible) {
+    EnsureApplication();
+    if (!visible && !pointer_hidden_) {
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        pointer_hidden_ = true;
+    } else if (visible && pointer_hidden_) {
+        QGuiApplication::restoreOverrideCursor();
+        pointer_hidden_ = false;
+    }
+}
+
+void QtBackend::Poll(std::vector<InputEvent>& out) {
+    if (app_) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    for (InputEvent& e : queue_) {
+        out.push_back(std::move(e));
+    }
+    queue_.clear();
+}
+
+void QtBackend::WaitUntil(std::int64_t deadline_us, bool until_event) {
+    if (!app_) {
+        return;
+    }
+    const std::size_t queued = queue_.size();
+    for (;;) {
+        const std::int64_t left_us = deadline_us - NowUs();
+        if (left_us <= 0 || (until_event && queue_.size() != queued)) {
+            return;
+        }
+        wake_->start(static_cast<int>((left_us + 999) / 1000));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wake_->stop();
+    }
+}
+
+void QtBackend::Wait(std::int64_t max_us) {
+    WaitUntil(NowUs() + max_us, true);
+}
+
+}  // namespace tk::qt
