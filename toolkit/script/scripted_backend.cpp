@@ -124,6 +124,9 @@ float ScriptedBackend::TextHeight(const Font& font) {
 }
 
 void ScriptedBackend::Poll(std::vector<InputEvent>& out) {
+    if (pump_limit_ >= 0 && pumps_ >= pump_limit_) {
+        throw ProcessEnded{kStoppedByTest};
+    }
     ++pumps_;
     now_us_ += step_us_;
     for (auto it = at_pump_.begin(); it != at_pump_.end() && it->first <= pumps_;) {

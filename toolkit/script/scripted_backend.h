@@ -14,8 +14,10 @@
 namespace tk::script {
 
 struct ProcessEnded {
+    // 0 when the program ended itself; kStoppedByTest when the pump limit stopped it.
     int status = 0;
 };
+inline constexpr int kStoppedByTest = -1;
 
 struct FrameControl {
     std::string name;  // "Image1(3)", "Label2"
@@ -55,6 +57,9 @@ class ScriptedBackend : public Backend {
     // Default: every UTF-16 unit kFixedCharTwips wide, lines 1.25 times the point size high.
     void SetTextMeasure(Measure width);
     void SetFrameSize(SizeF frame) { frame_size_ = frame; }
+    // Stops a program that would run on for ever: the pump after `pumps` throws ProcessEnded
+    // with kStoppedByTest.
+    void StopAfterPumps(int pumps) { pump_limit_ = pumps; }
 
     // Input is delivered by the pump that reaches the given pump number or virtual time.
     void AtPump(int pump, const InputEvent& event);
@@ -106,6 +111,7 @@ class ScriptedBackend : public Backend {
     Measure measure_;
     SizeF frame_size_{};
     int pumps_ = 0;
+    int pump_limit_ = -1;
     bool pointer_visible_ = true;
     std::multimap<int, InputEvent> at_pump_;
     std::multimap<std::int64_t, InputEvent> at_time_;
