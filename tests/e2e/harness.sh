@@ -1,0 +1,69 @@
+# Helpers for the end-to-end tests: a private Xvfb, screenshots and pixels, and the program run
+# with its own settings and runtime directories. Source it; every test cleans up on exit.
+
+set -euo pipefail
+
+E2E_TMP="$(mktemp -d /tmp/ssw-e2e-XXXXXX)"
+XVFB_PID=""
+
+cleanup() {
+    local pids
+    pids="$(jobs -p)"
+    [[ -n "$pids" ]] && kill $pids 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_xvfb WIDTH HEIGHT: a server on a free display number, exported as DISPLAY.
+start_xvfb() {
+    local fifo="$E2E_TMP/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    local number
+    read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
+    export DISPLAY=":$number"
+    export XDG_CONFIG_HOME="$E2E_TMP/config"
+    export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+    mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# pixel FILE X Y: prints "r,g,b".
+pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# wait_for_pixel X Y R,G,B SECONDS: polls screenshots until the pixel has that colour.
+wait_for_pixel() {
+    local deadline=$((SECONDS + $4))
+    while ((SECONDS < deadline)); do
+        screenshot "$E2E_TMP/poll.png"
+        [[ "$(pixel "$E2E_TMP/poll.png" "$1" "$2")" == "$3" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_exit PID SECONDS: waits for a child of this shell and sets EXIT_STATUS; fails when it is
+# still running after that long.
+wait_exit() {
+    local deadline=$((SECONDS + $2))
+    while kill -0 "$1" 2>/dev/null && [[ "$(ps -o stat= -p "$1")" != Z* ]]; do
+        ((SECONDS < deadline)) || fail "process $1 still running after $2 s"
+        sleep 0.05
+    done
+    EXIT_STATUS=0
+    wait "$1" || EXIT_STATUS=$?
+}
