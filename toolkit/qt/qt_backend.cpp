@@ -41,8 +41,11 @@ bool HaveDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-QScreen* Screen() {
-    return QGuiApplication::primaryScreen();
+QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+// A full-screen window takes every key and pointer event, with or without a window manager.
+bool WantsGrab(const Form& form) {
+    return form.WindowState() == Form::kMaximized && form.BorderStyle() == Form::kBorderNone;
 }
 
 }  // namespace
@@ -205,9 +208,7 @@ void QtBackend::FormHidden(Form& form) {
 void QtBackend::FormUnloaded(Form& form) {
     auto it = windows_.find(&form);
     if (it != windows_.end()) {
-        it->second->hide();
-        // Deleted from the event loop: the unload may run inside one of the window's signals.
-        it->second.release()->deleteLater();
+        // Safe to delete at once: handlers, and so unloads, never run inside Qt's dispatch.
         windows_.erase(it);
     }
     std::erase_if(queue_, [&](const InputEvent& e) { return e.form == &form; });
@@ -228,7 +229,7 @@ void QtBackend::Present(Form& form) {
     }
     PlaceWindow(*window);
     const QRect damage = window->Update();
-    if (form.WindowState() == Form::kMaximized && form.BorderStyle() == Form::kBorderNone) {
+    if (WantsGrab(form)) {
         window->Grab();
     }
     if (damage.isEmpty()) {
@@ -287,6 +288,12 @@ void QtBackend::SetPointerVisible(bool visible) {
 void QtBackend::Poll(std::vector<InputEvent>& out) {
     if (app_) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // The window system refuses a grab until the window is viewable; keep asking.
+        for (auto& [form, window] : windows_) {
+            if (form->Shown() && WantsGrab(*form)) {
+                window->Grab();
+            }
+        }
     }
     for (InputEvent& e : queue_) {
         out.push_back(std::move(e));
