@@ -1,5 +1,6 @@
 #include "app/saver_main.h"
 
+#include "config/form3.h"
 #include "show/form1.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
@@ -30,6 +31,8 @@ void SaverMain() {
     }
     const tk::Text command = tk::UCase(tk::Left(tk::Command(), kSwitchLength));
     if (command == u"/C") {
+        // The dialog's QueryUnload ends the process; this is only the guard behind it.
+        tk::ShowModal(form3);
         tk::EndProcess();
     }
     if (command != u"/S") {
