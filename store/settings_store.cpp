@@ -81,6 +81,11 @@ std::string SettingsDirectory(std::u16string_view app) {
     return ConfigDirectory() + "/" + FolderName(app);
 }
 
+WriteObserver& Observer() {
+    static WriteObserver observer;
+    return observer;
+}
+
 }  // namespace
 
 std::string SettingsPath(std::u16string_view app) {
@@ -106,16 +111,29 @@ bool SaveSetting(std::u16string_view app, std::u16string_view section, std::u16s
         ReportWriteProblem(path, problem);
         return false;
     }
-    // Held from the read to the rename, so that a value another writer saved in between is
-    // neither lost nor overwritten with a stale copy.
-    FileLock lock;
-    if (!lock.Acquire(directory + "/" + kLockFileName, problem)) {
-        ReportWriteProblem(path, problem);
-        return false;
+    {
+        // Held from the read to the rename, so that a value another writer saved in between is
+        // neither lost nor overwritten with a stale copy.
+        FileLock lock;
+        if (!lock.Acquire(directory + "/" + kLockFileName, problem)) {
+            ReportWriteProblem(path, problem);
+            return false;
+        }
+        Settings settings = ReadSettingsFile(path);
+        settings[Fold(section)][Fold(key)] = tk::Text(value);
+        if (!WriteSettingsFile(path, SerialiseSettings(settings))) {
+            return false;
+        }
     }
-    Settings settings = ReadSettingsFile(path);
-    settings[Fold(section)][Fold(key)] = tk::Text(value);
-    return WriteSettingsFile(path, SerialiseSettings(settings));
+    // Outside the lock, so that an observer may read or write the settings itself.
+    if (const WriteObserver& observer = Observer()) {
+        observer(app, section, key, value);
+    }
+    return true;
+}
+
+void SetWriteObserver(WriteObserver observer) {
+    Observer() = std::move(observer);
 }
 
 }  // namespace store

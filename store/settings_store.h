@@ -9,6 +9,7 @@
 // %XX, so no name can reach outside the config directory. The folder holds the file, its
 // ".lock" file and, briefly, the temporary file of a write in progress.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,12 @@ bool SaveSetting(std::u16string_view app, std::u16string_view section, std::u16s
 
 // Where the values of `app` live (for tests and messages).
 std::string SettingsPath(std::u16string_view app);
+
+// For tests that need the order of writes, which the file alone cannot show: called after each
+// value that SaveSetting has put on disk, with the names as the caller spelt them. An empty
+// function removes the observer.
+using WriteObserver = std::function<void(std::u16string_view app, std::u16string_view section,
+                                         std::u16string_view key, std::u16string_view value)>;
+void SetWriteObserver(WriteObserver observer);
 
 }  // namespace store
