@@ -1,0 +1,26 @@
+# Runs the drawing tool twice into fresh directories and fails unless both runs give the same
+# bytes as each other and as the committed assets.
+#   -DTOOL=<ssw_drawassets> -DWORK=<scratch dir> -DCOMMITTED=<assets dir>
+file(REMOVE_RECURSE "${WORK}")
+foreach(run first second)
+    execute_process(COMMAND "${TOOL}" "${WORK}/${run}" RESULT_VARIABLE status OUTPUT_QUIET)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "ssw_drawassets failed on the ${run} run: ${status}")
+    endif()
+endforeach()
+set(files image1_1.bmp image1_2.bmp image1_3.bmp image1_4.bmp image1_5.bmp image1_6.bmp
+    image1_7.bmp image1_8.bmp image1_9.bmp starwick.ico)
+set(faults "")
+foreach(name IN LISTS files)
+    file(SHA256 "${WORK}/first/${name}" first)
+    file(SHA256 "${WORK}/second/${name}" second)
+    file(SHA256 "${COMMITTED}/${name}" committed)
+    if(NOT first STREQUAL second)
+        string(APPEND faults "\n  ${name}: two runs of the tool differ")
+    elseif(NOT first STREQUAL committed)
+        string(APPEND faults "\n  ${name}: the committed file is not what the tool draws now (run ssw_drawassets assets)")
+    endif()
+endforeach()
+if(faults)
+    message(FATAL_ERROR "assets are not reproducible:${faults}")
+endif()
