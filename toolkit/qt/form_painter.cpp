@@ -32,7 +32,7 @@ void PaintImage(QPainter& p, const ControlSnapshot& c) {
 
 void PaintLabel(QPainter& p, const ControlSnapshot& c) {
     if (!c.transparent) {
-        p.fillRect(c.rect, QColor(240, 240, 240));
+        p.fillRect(c.rect, c.fill);
     }
     if (c.caption.isEmpty()) {
         return;

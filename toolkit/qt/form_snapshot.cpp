@@ -13,6 +13,8 @@ namespace {
 
 // Antialiased glyphs can reach a pixel or two past a label's box.
 constexpr int kTextOverhangPx = 3;
+// The light grey of an opaque label.
+constexpr QColor kLabelFill(240, 240, 240);
 
 QColor ToQColor(Color c) {
     return QColor(c.red, c.green, c.blue);
@@ -28,8 +30,8 @@ bool ControlSnapshot::SameLook(const ControlSnapshot& o) const {
         return true;
     }
     return rect == o.rect && picture == o.picture && stretch == o.stretch && border == o.border &&
-           caption == o.caption && font == o.font && color == o.color && alignment == o.alignment &&
-           transparent == o.transparent;
+           caption == o.caption && font == o.font && color == o.color && fill == o.fill &&
+           alignment == o.alignment && transparent == o.transparent;
 }
 
 QRect ControlSnapshot::Bounds() const {
@@ -70,6 +72,7 @@ FormSnapshot TakeSnapshot(const Form& form, QSize size_px) {
             c.caption = ToQString(label.Caption());
             c.font = ToQFont(label.Font());
             c.color = ToQColor(label.ForeColor());
+            c.fill = kLabelFill;
             c.alignment = label.Alignment();
             c.transparent = label.Transparent();
             c.visible = c.visible && (!c.caption.isEmpty() || !c.transparent);

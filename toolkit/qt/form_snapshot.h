@@ -31,6 +31,7 @@ struct ControlSnapshot {
     QString caption;
     QFont font;
     QColor color;
+    QColor fill;  // behind an opaque label's text
     int alignment = 0;
     bool transparent = false;
 

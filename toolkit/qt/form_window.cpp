@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <limits>
 
 #include "toolkit/checkbox.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/form.h"
+#include "toolkit/label.h"
 #include "toolkit/platform.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_painter.h"
+#include "toolkit/qt/frame_extents.h"
 #include "toolkit/textbox.h"
 
 namespace tk::qt {
@@ -110,6 +113,8 @@ void FormWindow::CreateWidgets() {
         switch (control->GetKind()) {
             case Control::Kind::TextBox: {
                 auto* edit = new QLineEdit(this);
+                // A text box holds any length; Qt's default would cut a paste at 32767.
+                edit->setMaxLength(std::numeric_limits<int>::max());
                 connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& t) {
                     InputEvent e{InputEvent::Kind::TextEdited};
                     e.form = &form_;
@@ -134,7 +139,9 @@ void FormWindow::CreateWidgets() {
             }
             case Control::Kind::CommandButton: {
                 auto* button = new QPushButton(this);
-                button->setAutoDefault(false);
+                // Enter presses the button that has the focus, and only that one: outside a
+                // QDialog an auto-default button never takes Enter from the other widgets.
+                button->setAutoDefault(true);
                 button->setDefault(false);
                 connect(button, &QPushButton::clicked, this, [this, control](bool) {
                     InputEvent e{InputEvent::Kind::ButtonPressed};
@@ -194,8 +201,29 @@ void FormWindow::SyncWidgets() {
     }
 }
 
+std::optional<QMarginsF> FormWindow::ExpectedFrame() {
+    if (!expected_frame_asked_) {
+        expected_frame_ = tk::qt::ExpectedFrame(*this);
+        expected_frame_asked_ = true;
+    }
+    return expected_frame_;
+}
+
 QRect FormWindow::Update() {
     FormSnapshot next = TakeSnapshot(form_, size());
+    if (HasWidgets()) {
+        // A dialog: its widgets draw in the platform's colours, so the window and the labels
+        // that ask for nothing else (the default font) take them too.
+        const QPalette& colours = palette();
+        next.back = colours.color(QPalette::Window);
+        for (ControlSnapshot& c : next.controls) {
+            if (c.kind == Control::Kind::Label &&
+                static_cast<const Label*>(c.control)->Font().face.empty()) {
+                c.fill = colours.color(QPalette::Window);
+                c.color = colours.color(QPalette::WindowText);
+            }
+        }
+    }
     const QRect damage = Damage(snapshot_, next);
     snapshot_ = std::move(next);
     SyncWidgets();

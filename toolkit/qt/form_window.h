@@ -3,9 +3,11 @@
 // text boxes, check boxes and buttons are real widgets bound to their controls. Input is never
 // handled here: it is queued for the pump.
 
+#include <QMarginsF>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "toolkit/input_event.h"
@@ -32,6 +34,9 @@ class FormWindow : public QWidget {
     bool Grab();
     bool Grabbed() const { return grabbed_; }
     bool HasWidgets() const { return !widgets_.empty(); }
+    // The frame the window system will draw once the window is shown (frame_extents.h), asked
+    // once per window.
+    std::optional<QMarginsF> ExpectedFrame();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +55,8 @@ class FormWindow : public QWidget {
     FormSnapshot snapshot_;
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     bool grabbed_ = false;
+    bool expected_frame_asked_ = false;
+    std::optional<QMarginsF> expected_frame_;
 };
 
 }  // namespace tk::qt

@@ -74,7 +74,8 @@ void QtBackend::EnsureApplication() {
     }
     QCoreApplication::setApplicationName(QString::fromUtf8(identity_.application_name));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(identity_.version));
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(identity_.display_name));
+    // The title the host sees is not Qt's application display name: Qt would append that to
+    // every window title, and the settings dialog's caption has to stand alone.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity_.application_name));
     app_ = std::make_unique<QApplication>(argc_, argv_);
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -247,7 +248,8 @@ void QtBackend::Present(Form& form) {
 
 SizeF QtBackend::FrameSize(const Form& form) {
     EnsureApplication();
-    if (FormWindow* window = WindowOf(form); window != nullptr && window->isVisible()) {
+    FormWindow* window = WindowOf(form);
+    if (window != nullptr && window->isVisible()) {
         const QRect outer = window->frameGeometry();
         const QRect inner = window->geometry();
         if (outer != inner) {
@@ -255,8 +257,17 @@ SizeF QtBackend::FrameSize(const Form& form) {
                     static_cast<float>(outer.height() - inner.height()) * TwipsPerPixelY()};
         }
     }
-    // Before the window manager has framed the window, the style's idea of a tool window's
-    // frame and small title bar stands in.
+    // Before the window manager has framed the window, ask it what it will draw, once per
+    // window; a form that centres itself at its load needs this to come out centred.
+    if (window != nullptr) {
+        // Sized first: a window manager draws a resize grip around a window it may resize.
+        PlaceWindow(*window);
+        if (const std::optional<QMarginsF> m = window->ExpectedFrame()) {
+            return {static_cast<float>(m->left() + m->right()) * TwipsPerPixelX(),
+                    static_cast<float>(m->top() + m->bottom()) * TwipsPerPixelY()};
+        }
+    }
+    // With no answer, the style's idea of a tool window's frame and small title bar stands in.
     const QStyle* style = QApplication::style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
