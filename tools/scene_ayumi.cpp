@@ -111,6 +111,13 @@ void Bicycle(QPainter& p) {
     Wheel(p, rear, kRadius);
     Wheel(p, front, kRadius);
 
+    QPainterPath chain;
+    chain.moveTo(rear + QPointF(0, -4));
+    chain.lineTo(crank + QPointF(0, -6));
+    chain.moveTo(rear + QPointF(0, 4));
+    chain.lineTo(crank + QPointF(0, 6));
+    Stroke(p, chain, QColor(80, 80, 86), 1.2);
+
     QPainterPath frame;
     frame.moveTo(rear);
     frame.lineTo(crank);

@@ -117,22 +117,23 @@ void TeaBowl(QPainter& p) {
     Outlined(p, Ellipse({at.x(), at.y() - 10}, 26, 6), QColor(96, 150, 60), 1.2);
     Fill(p, Ellipse({at.x() + 2, at.y() - 10}, 16, 3.5), QColor(150, 196, 90), QColor());
 
-    // The whisk stands beside it, tines down.
-    const QPointF whisk(214, 186);
+    // The whisk stands beside it, tines down, small beside the bowl as a real one is.
+    const QPointF whisk(216, 194);
+    Fill(p, Ellipse({whisk.x(), whisk.y()}, 9, 2), QColor(176, 172, 120), QColor());
     QPainterPath tines;
-    tines.moveTo(whisk.x() - 9, whisk.y());
-    tines.quadTo(whisk.x() - 10, whisk.y() - 12, whisk.x() - 3, whisk.y() - 20);
-    tines.lineTo(whisk.x() + 3, whisk.y() - 20);
-    tines.quadTo(whisk.x() + 10, whisk.y() - 12, whisk.x() + 9, whisk.y());
+    tines.moveTo(whisk.x() - 7, whisk.y());
+    tines.quadTo(whisk.x() - 8, whisk.y() - 9, whisk.x() - 2.5, whisk.y() - 14);
+    tines.lineTo(whisk.x() + 2.5, whisk.y() - 14);
+    tines.quadTo(whisk.x() + 8, whisk.y() - 9, whisk.x() + 7, whisk.y());
     tines.closeSubpath();
     Outlined(p, tines, QColor(226, 204, 150), 1);
     QPainterPath lines;
-    for (int i = -3; i <= 3; ++i) {
-        lines.moveTo(whisk.x() + i * 2.2, whisk.y() - 1);
-        lines.lineTo(whisk.x() + i * 0.8, whisk.y() - 19);
+    for (int i = -2; i <= 2; ++i) {
+        lines.moveTo(whisk.x() + i * 2.4, whisk.y() - 1);
+        lines.lineTo(whisk.x() + i * 0.8, whisk.y() - 13);
     }
     Stroke(p, lines, QColor(180, 150, 100), 0.8);
-    Outlined(p, Rect({whisk.x() - 3.5, whisk.y() - 42, 7, 23}, 2), QColor(210, 180, 120), 1);
+    Outlined(p, Rect({whisk.x() - 3, whisk.y() - 27, 6, 14}, 2), QColor(210, 180, 120), 1);
 }
 
 // Three-coloured dumplings on skewers, on a small plate.
