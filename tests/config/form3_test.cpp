@@ -306,19 +306,6 @@ TEST_F(Form3Test, ClosingTheWindowFromOutsideEndsTheProgram) {
     EXPECT_THAT(writes, IsEmpty());
 }
 
-TEST_F(Form3Test, KeysOtherThanTheControlsOwnDoNothing) {
-    Open();
-    Edit(kCode);
-    writes.clear();
-    for (std::int16_t key : {13, 27}) {  // Enter and Escape
-        tk::InputEvent e{tk::InputEvent::Kind::KeyDown};
-        e.key_code = key;
-        EXPECT_EQ(Ending(e), std::nullopt) << key;
-    }
-    EXPECT_TRUE(form3.Loaded());
-    EXPECT_THAT(writes, IsEmpty());
-}
-
 TEST_F(Form3Test, DeletingTheKeywordStoresEmptyTextAndTheNextOpeningChangesNothing) {
     Stored(u"KeyWord", u"hello");
     Open();

@@ -109,8 +109,15 @@ TEST_F(Form3WidgetsTest, TheWidgetsStandWhereTheDesignPutsThemAndTheBoxHasTheFoc
     EXPECT_FALSE(box->isEnabled());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    // The tab chain runs box to check box to button (the check box only once it is available).
+    // The tab chain runs box, check box, button; the check box only while it is available.
     Key(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::keyClicks(edit, kCodeKeys);
+    Settle();
+    edit->setFocus();
+    Key(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    Key(box, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
