@@ -12,8 +12,8 @@
 
 namespace art {
 
-const std::array<AssetSpec, kAssetCount>& Assets() {
-    static const std::array<AssetSpec, kAssetCount> kAssets = {{
+const std::array<Asset, kAssetCount>& Assets() {
+    static const std::array<Asset, kAssetCount> kAssets = {{
         {"image1_1.bmp", Encoding::Rgb24, DrawRika},
         {"image1_2.bmp", Encoding::Rle8, DrawHaruna},
         {"image1_3.bmp", Encoding::Rgb24, DrawEmi},
@@ -28,9 +28,9 @@ const std::array<AssetSpec, kAssetCount>& Assets() {
     return kAssets;
 }
 
-std::vector<std::uint8_t> BuildAsset(const AssetSpec& spec) {
-    const QImage image = spec.draw();
-    switch (spec.encoding) {
+std::vector<std::uint8_t> BuildAsset(const Asset& asset) {
+    const QImage image = asset.draw();
+    switch (asset.encoding) {
         case Encoding::Rgb24:
             return WriteBmp24(image);
         case Encoding::Rle8:
@@ -46,9 +46,9 @@ void WriteAssets(const std::string& directory) {
     if (!QDir().mkpath(dir)) {
         throw std::runtime_error("cannot create the directory " + directory);
     }
-    for (const AssetSpec& spec : Assets()) {
-        const std::vector<std::uint8_t> bytes = BuildAsset(spec);
-        const QString path = QDir(dir).filePath(QString::fromLatin1(spec.file_name));
+    for (const Asset& asset : Assets()) {
+        const std::vector<std::uint8_t> bytes = BuildAsset(asset);
+        const QString path = QDir(dir).filePath(QString::fromLatin1(asset.file_name));
         // QSaveFile writes beside the target and renames on commit, so an interrupted run never
         // leaves a truncated picture behind.
         QSaveFile file(path);

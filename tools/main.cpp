@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ssw_drawassets: %s\n", e.what());
         return 1;
     }
-    for (const art::AssetSpec& spec : art::Assets()) {
-        std::printf("wrote %s/%s\n", argv[1], spec.file_name);
+    for (const art::Asset& asset : art::Assets()) {
+        std::printf("wrote %s/%s\n", argv[1], asset.file_name);
     }
     return 0;
 }

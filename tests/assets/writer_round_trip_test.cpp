@@ -42,10 +42,10 @@ int DifferingPixels(const QImage& expected, const QImage& actual) {
 
 TEST(PictureRoundTrip, EveryPictureDecodesToWhatTheToolDrew) {
     for (int row = 0; row < art::kPictureCount; ++row) {
-        const art::AssetSpec& spec = art::Assets()[static_cast<std::size_t>(row)];
-        SCOPED_TRACE(spec.file_name);
-        const QImage drawn = spec.draw();
-        if (spec.encoding == art::Encoding::Rle8) {
+        const art::Asset& asset = art::Assets()[static_cast<std::size_t>(row)];
+        SCOPED_TRACE(asset.file_name);
+        const QImage drawn = asset.draw();
+        if (asset.encoding == art::Encoding::Rle8) {
             const art::IndexedImage indexed = art::Quantise(drawn);
             const tk::Picture decoded = Decode(art::WriteBmpRle8(indexed));
             EXPECT_EQ(DifferingPixels(art::FromIndexed(indexed), decoded.Image()), 0);
@@ -78,12 +78,12 @@ TEST(PictureRoundTrip, QuantisingStaysCloseToTheDrawing) {
     constexpr double kMaxMeanError = 1.0;
     constexpr int kFlatAreaPixels = 100;
     for (int row = 0; row < art::kPictureCount; ++row) {
-        const art::AssetSpec& spec = art::Assets()[static_cast<std::size_t>(row)];
-        if (spec.encoding != art::Encoding::Rle8) {
+        const art::Asset& asset = art::Assets()[static_cast<std::size_t>(row)];
+        if (asset.encoding != art::Encoding::Rle8) {
             continue;
         }
-        SCOPED_TRACE(spec.file_name);
-        const QImage drawn = spec.draw();
+        SCOPED_TRACE(asset.file_name);
+        const QImage drawn = asset.draw();
         const art::IndexedImage indexed = art::Quantise(drawn);
         EXPECT_LT(MeanChannelError(drawn, art::FromIndexed(indexed)), kMaxMeanError);
         // Every colour that covers an area of its own keeps an exact entry.
