@@ -19,6 +19,7 @@ constexpr char16_t kOptionValue[] = u"Rocco";
 constexpr char16_t kOptionOn[] = u"Yes";
 constexpr char16_t kOptionOff[] = u"No";
 
+constexpr float kHalf = 2;
 constexpr float kClientWidth = 2760;
 constexpr float kClientHeight = 1860;
 
@@ -88,8 +89,8 @@ bool Form3::HoldsAccessCode() const {
 
 void Form3::Form_Load() {
     // Each line reads the screen afresh, and the outer size includes the frame.
-    SetLeft((tk::Screen::Width() - Width()) / 2);
-    SetTop((tk::Screen::Height() - Height()) / 2);
+    SetLeft((tk::Screen::Width() - Width()) / kHalf);
+    SetTop((tk::Screen::Height() - Height()) / kHalf);
     // A stored keyword runs Text1_Change inside the setter, and a stored "Yes" Check1_Click:
     // both write back what was just read, so opening the dialog changes nothing stored.
     Text1.SetText(Read(kKeyWordValue));
