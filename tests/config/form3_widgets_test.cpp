@@ -231,7 +231,7 @@ TEST_F(Form3WidgetsTest, TheDialogIsDrawnInThePlatformsColours) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    tk::qt::QtBackend platform(argc, argv, {"ssstarwick-test", "test", "0", "ssstarwick-test"});
+    tk::qt::QtBackend platform(argc, argv, {"ssstarwick-test", "0", "ssstarwick-test"});
     tk::SetPlatform(&platform);
     return RUN_ALL_TESTS();
 }

@@ -19,7 +19,6 @@ class FormWindow;
 
 struct Identity {
     const char* application_name;  // also the X11 window class
-    const char* display_name;      // the title the host sees
     const char* version;
     const char* lock_name;
 };
