@@ -17,6 +17,9 @@ for xy in "0 767" "1023 0" "1023 767" "512 700"; do
     [[ "$(pixel "$E2E_TMP/show.png" $xy)" == "0,0,128" ]] || fail "not blue at $xy"
 done
 [[ "$("$probe")" == hidden ]] || fail "the pointer is visible during the show"
+window="$(xdotool search --class ssstarwick | head -n 1)"
+[[ "$(xprop -id "$window" WM_CLASS)" == 'WM_CLASS(STRING) = "ssstarwick.scr", "ssstarwick"' ]] ||
+    fail "window class $(xprop -id "$window" WM_CLASS)"
 
 "$program" /S &
 second=$!
