@@ -1,6 +1,8 @@
 #pragma once
-// A decoded picture: shared and immutable, so handing a picture from one image control to
-// another copies a pointer, not the pixels.
+// A picture: shared and immutable, so handing a picture from one image control to another
+// copies a pointer, not the pixels. A bitmap is checked whole when it is loaded, so a broken one
+// is an error at once, but its pixels are decoded only when it is first drawn: the show holds
+// nine pictures from its start and needs none of them before its splash has come and gone.
 
 #include <cstdint>
 #include <memory>
@@ -32,12 +34,16 @@ class Picture {
     const std::string& Name() const { return name_; }
 
     // For the back ends only; the layers above never touch pixels.
-    const QImage& Image() const { return *image_; }
+    const QImage& Image() const;
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.image_ == b.image_; }
 
   private:
-    std::shared_ptr<const QImage> image_;
+    struct Pixels;
+    static Picture Load(std::span<const std::uint8_t> bytes, const std::string& name,
+                        bool borrowed);
+
+    std::shared_ptr<const Pixels> image_;
     std::string name_;
 };
 

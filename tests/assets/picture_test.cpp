@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "assets/asset_paths.h"
 #include "bmp_writer.h"
 #include "byte_writer.h"
 #include "toolkit/bmp_check.h"
@@ -185,3 +186,16 @@ TEST(PictureLoader, FileOnDiskDecodesAndCopiesShareThePixels) {
 }
 
 }  // namespace
+
+// The loader decodes bitmaps itself; Qt's reader, an independent decoder, must agree with it
+// on every picture the program carries, pixel for pixel.
+TEST(PictureLoader, DecodesEveryPictureAsQtsReaderDoes) {
+    for (const char* path : assets::kPicturePaths) {
+        SCOPED_TRACE(path);
+        const tk::Picture picture = tk::Picture::FromFile(path);
+        const QImage reference =
+            QImage(QString::fromUtf8(path)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull());
+        EXPECT_EQ(picture.Image(), reference);
+    }
+}
