@@ -73,6 +73,8 @@ TEST_F(PumpTest, AModalFormKeepsInputFromTheOthers) {
     // Its timer goes on ticking; only input is held back.
     EXPECT_THAT(other.calls, ElementsAre("Load", ::testing::StartsWith("Timer1")));
     EXPECT_FALSE(form.Loaded());
+    // It lives on this test's stack: the pump must not hold it past the test's end.
+    tk::Unload(other);
 }
 
 TEST_F(PumpTest, ModalShowReturnsOnlyAfterTheUnload) {
