@@ -25,7 +25,11 @@ void Hide(Form& form);
 // never longer than kIdleWaitMaxUs, so wait loops around it do not spin a core.
 void DoEvents();
 
-inline constexpr std::int64_t kIdleWaitMaxUs = 4000;
+// The platform's wait ends early when input arrives, and the timers bound it, so this cap only
+// keeps a pump from sleeping for ever. It is long: every wake-up costs, and a wait loop that
+// woke every few milliseconds (the scroll's, between its ticks) cost the show several times
+// the CPU of the screen savers it stands beside.
+inline constexpr std::int64_t kIdleWaitMaxUs = 100'000;
 
 // For tests: forget every loaded form and queued event.
 void ResetForms();

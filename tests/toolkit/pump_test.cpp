@@ -143,11 +143,12 @@ TEST(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
     tk::SetPlatform(&platform);
     platform.SetStepUs(1'000);
     TestForm form;
+    form.interval = 1'000;  // further away than the idle bound
     tk::Load(form);
-    tk::DoEvents();  // 1 ms: next tick at 100 ms, so the bound holds
-    for (int i = 0; i < 97; ++i)
+    tk::DoEvents();  // 1 ms: next tick at 1000 ms, so the bound holds
+    for (int i = 0; i < 997; ++i)
         tk::DoEvents();
-    tk::DoEvents();  // 99 ms: the tick is 1 ms away
+    tk::DoEvents();  // 999 ms: the tick is 1 ms away
     ASSERT_FALSE(platform.waits.empty());
     EXPECT_EQ(platform.waits.front(), tk::kIdleWaitMaxUs);
     EXPECT_EQ(platform.waits.back(), 1'000);

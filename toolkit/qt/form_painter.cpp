@@ -1,12 +1,36 @@
 #include "toolkit/qt/form_painter.h"
 
+#include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+#include <utility>
 
 #include "toolkit/label.h"
 
 namespace tk::qt {
 namespace {
+
+// Enough for every caption the forms show at once, and a few changes of each.
+constexpr qsizetype kLaidOutLinesKept = 64;
+
+// Laying a line out is the dearest part of drawing a label, and the show draws the same line
+// again and again as it scrolls it, so laid-out lines are kept.
+const QStaticText& LaidOut(const QString& caption, const QFont& font) {
+    static QHash<std::pair<QFont, QString>, QStaticText> kept;
+    const std::pair<QFont, QString> key(font, caption);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= kLaidOutLinesKept) {
+            kept.clear();
+        }
+        QStaticText text(caption);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), font);
+        it = kept.insert(key, text);
+    }
+    return *it;
+}
 
 void PaintImage(QPainter& p, const ControlSnapshot& c) {
     if (!c.picture.IsNull()) {
@@ -37,21 +61,20 @@ void PaintLabel(QPainter& p, const ControlSnapshot& c) {
     if (c.caption.isEmpty()) {
         return;
     }
-    int flags = Qt::AlignTop | Qt::TextSingleLine;
-    switch (c.alignment) {
-        case Label::kRight:
-            flags |= Qt::AlignRight;
-            break;
-        case Label::kCenter:
-            flags |= Qt::AlignHCenter;
-            break;
-        default:
-            flags |= Qt::AlignLeft;
-            break;
+    const QStaticText& text = LaidOut(c.caption, c.font);
+    // One line from the top of the box, cut to the box.
+    qreal x = c.rect.left();
+    if (c.alignment == Label::kRight) {
+        x = c.rect.right() - text.size().width();
+    } else if (c.alignment == Label::kCenter) {
+        x = c.rect.left() + (c.rect.width() - text.size().width()) / 2;
     }
+    p.save();
+    p.setClipRect(c.rect, Qt::IntersectClip);
     p.setFont(c.font);
     p.setPen(c.color);
-    p.drawText(c.rect, flags, c.caption);
+    p.drawStaticText(QPointF(x, c.rect.top()), text);
+    p.restore();
 }
 
 }  // namespace
