@@ -22,6 +22,16 @@ run_show() {
     done
     [[ "$(pixel "$E2E_TMP/show.png" $((w / 2)) $((h / 2)))" != "$blue" ]] ||
         fail "no picture in the middle at ${scale}x"
+    # The profile line comes in from the right edge, 4000 twips below the name, which stands
+    # 500 above the picture; a second in, its first characters stand within 300 pixels (at 96
+    # DPI) of that edge. Its letters are light green on the blue.
+    sleep 1
+    screenshot "$E2E_TMP/line.png"
+    local top=$((((h / scale * 15 - 3000) / 2 + 3500) * scale / 15))
+    local green
+    green="$(convert "$E2E_TMP/line.png" -crop "$((300 * scale))x$((16 * scale))+$((w - 300 * scale))+$((top + 4 * scale))" \
+        +repage -format "%[fx:maxima.g]" info:)"
+    [[ "$green" == 1 ]] || fail "no profile line at the right edge at ${scale}x (green $green)"
     kill -0 "$show" 2>/dev/null || fail "the show ended by itself at ${scale}x"
     xdotool key space
     wait_exit "$show" 10
