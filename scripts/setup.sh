@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
-    xvfb xauth xdotool x11-utils imagemagick libx11-dev libxfixes-dev
+    xvfb xauth xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxdamage-dev libxtst-dev
 )
 
 missing=()
