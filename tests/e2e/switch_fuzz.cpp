@@ -104,9 +104,7 @@ std::vector<Case> Cases() {
     }
     // Near misses and look-alikes.
     for (const char* text :
-         {"", "/", "s", "-s", "\\c", " /s", "//s", "/ s", "/\xef\xbd\x93",
-          "\xef\xbc\x8f"
-          "s",
+         {"", "/", "s", "-s", "\\c", " /s", "//s", "/ s", "/\xef\xbd\x93", "\xef\xbc\x8fs",
           "/\xcc\x81s", "/\xf0\x9f\x98\x80", "\xff/s", "/\xff", "/\xc3\x53", "/\xe3\x81\x43"}) {
         all.push_back({text});
     }
