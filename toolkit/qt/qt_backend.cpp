@@ -237,12 +237,18 @@ void QtBackend::Present(Form& form) {
         return;
     }
     // One frame per refresh: the show's steps follow one another no faster than the display
-    // can show them, and each reaches the screen whole.
-    if (last_present_us_ >= 0) {
-        WaitUntil(last_present_us_ + FrameIntervalUs(), false);
+    // can show them, and each reaches the screen whole. The slots lie on a grid of refresh
+    // intervals, so the time a paint takes does not stretch the next interval; a present that
+    // comes late starts the grid again from its own moment.
+    const std::int64_t interval = FrameIntervalUs();
+    const std::int64_t now = NowUs();
+    if (next_slot_us_ > now) {
+        WaitUntil(next_slot_us_, false);
+    } else {
+        next_slot_us_ = now;
     }
     window->repaint(damage);
-    last_present_us_ = NowUs();
+    next_slot_us_ += interval;
     ++frames_presented_;
 }
 

@@ -72,7 +72,7 @@ class QtBackend : public Backend {
     std::unique_ptr<QTimer> wake_;
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
     std::vector<InputEvent> queue_;
-    std::int64_t last_present_us_ = -1;
+    std::int64_t next_slot_us_ = 0;  // when the next frame may reach the screen
     long frames_presented_ = 0;
     bool pointer_hidden_ = false;
 };
