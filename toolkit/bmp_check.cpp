@@ -1,29 +1,16 @@
 #include "bmp_check.h"
 
+#include "toolkit/bmp_format.h"
+
 namespace tk {
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
+using namespace bmp;
+
 constexpr std::size_t kMinHeaderBytes = kFileHeaderSize + 40;
 constexpr std::uint32_t kInfoHeaderSizes[] = {40, 108, 124};  // info, V4 and V5 headers
 constexpr std::int32_t kMaxSide = 16384;
-constexpr std::uint32_t kCompressionRgb = 0;
-constexpr std::uint32_t kCompressionRle8 = 1;
-constexpr std::uint32_t kMaxTableEntries = 256;
-
-constexpr std::uint8_t kEscEndOfLine = 0;
-constexpr std::uint8_t kEscEndOfBitmap = 1;
-constexpr std::uint8_t kEscDelta = 2;
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
 
 std::string Row(std::int64_t y) {
     return "row " + std::to_string(y) + " from the bottom";

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "toolkit/bmp_format.h"
+
 namespace tk {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kCompressionRle8 = 1;
-constexpr std::size_t kTableEntries = 256;
+using namespace bmp;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 |
-           static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
+constexpr std::size_t kTableEntries = kMaxTableEntries;
 
 // Rows are stored bottom-up unless the height is negative.
 QRgb* RowOf(QImage& image, int stored_row, bool bottom_up) {
@@ -64,12 +56,12 @@ void DecodeRle8(std::span<const std::uint8_t> data, const std::array<QRgb, kTabl
         if (count > 0) {
             std::fill_n(RowOf(image, row, true) + x, count, table[code]);
             x += count;
-        } else if (code == 0) {  // end of line
+        } else if (code == kEscEndOfLine) {
             ++row;
             x = 0;
-        } else if (code == 1) {  // end of bitmap
+        } else if (code == kEscEndOfBitmap) {
             return;
-        } else if (code == 2) {  // delta
+        } else if (code == kEscDelta) {
             x += data[at];
             row += data[at + 1];
             at += 2;
