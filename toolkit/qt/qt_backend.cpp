@@ -189,7 +189,13 @@ void QtBackend::FormShown(Form& form) {
     }
     PlaceWindow(*window);
     window->Update();
-    window->show();
+    // On X11 the window manager keeps out of the way of a borderless window that covers the
+    // screen; elsewhere (Wayland) only the compositor may make a window full-screen.
+    if (WantsGrab(form) && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        window->showFullScreen();
+    } else {
+        window->show();
+    }
     if (window->HasWidgets()) {
         window->activateWindow();
         window->raise();
