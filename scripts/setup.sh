@@ -7,7 +7,7 @@ top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SSSTARWICK_BUILD_DIR:-$top/build}"
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config procps
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
