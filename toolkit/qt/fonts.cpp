@@ -28,7 +28,19 @@ void InstallFontSubstitutions() {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont q = font.face.empty() ? QGuiApplication::font() : QFont(ToQString(font.face));
+    QFont q;
+    if (font.face.empty()) {
+        q = QGuiApplication::font();
+    } else if (font.face == kGothicFace) {
+        // Asked for by their stand-ins straight away: looking up a face the machine lacks
+        // first sends the font database through a fallback search that costs the start-up
+        // several milliseconds.
+        q = QFont(kGothicStandIns);
+    } else if (font.face == kMinchoFace) {
+        q = QFont(kMinchoStandIns);
+    } else {
+        q = QFont(ToQString(font.face));
+    }
     if (!font.face.empty()) {
         q.setPointSizeF(font.size_pt);
         q.setWeight(static_cast<QFont::Weight>(font.weight < 100 ? 400 : font.weight));
