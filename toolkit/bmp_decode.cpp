@@ -116,4 +116,56 @@ QImage DecodeCheckedBmp(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
+std::optional<QImage> DecodeIcon(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kIconHeader = 6;
+    constexpr std::size_t kEntrySize = 16;
+    constexpr std::uint32_t kInfoHeaderSize = 40;
+    if (bytes.size() < kIconHeader + kEntrySize || U16(bytes, 0) != 0 || U16(bytes, 2) != 1 ||
+        U16(bytes, 4) == 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t length = U32(bytes, kIconHeader + 8);
+    const std::uint32_t offset = U32(bytes, kIconHeader + 12);
+    if (offset > bytes.size() || length > bytes.size() - offset || length < kInfoHeaderSize) {
+        return std::nullopt;
+    }
+    const std::span<const std::uint8_t> dib = bytes.subspan(offset, length);
+    const auto width = static_cast<std::int32_t>(U32(dib, 4));
+    const auto both_heights = static_cast<std::int32_t>(U32(dib, 8));
+    const std::uint16_t bits = U16(dib, 14);
+    const std::uint32_t colours_used = U32(dib, 32);
+    if (U32(dib, 0) != kInfoHeaderSize || U16(dib, 12) != 1 || U32(dib, 16) != kCompressionRgb ||
+        (bits != 1 && bits != 4 && bits != 8) || width <= 0 || width > 256 || both_heights <= 0 ||
+        both_heights % 2 != 0 || both_heights / 2 > 256 || colours_used > (1u << bits)) {
+        return std::nullopt;
+    }
+    const int height = both_heights / 2;
+    const std::size_t entries = colours_used == 0 ? (1u << bits) : colours_used;
+    const std::size_t colour_stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+    const std::size_t mask_stride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
+    const std::size_t colours_at = kInfoHeaderSize + 4 * entries;
+    const std::size_t mask_at = colours_at + colour_stride * static_cast<std::size_t>(height);
+    if (mask_at + mask_stride * static_cast<std::size_t>(height) > dib.size()) {
+        return std::nullopt;
+    }
+    std::array<QRgb, kTableEntries> table{};
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t at = kInfoHeaderSize + 4 * i;
+        table[i] = qRgb(dib[at + 2], dib[at + 1], dib[at]);
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int row = 0; row < height; ++row) {  // bottom-up, like every bitmap
+        const std::uint8_t* colours = dib.data() + colours_at + colour_stride * row;
+        const std::uint8_t* mask = dib.data() + mask_at + mask_stride * row;
+        QRgb* out = RowOf(image, row, true);
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * bits;
+            const int index = (colours[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+            const bool transparent = (mask[x / 8] >> (7 - x % 8)) & 1;
+            out[x] = transparent ? qRgba(0, 0, 0, 0) : table[static_cast<std::size_t>(index)];
+        }
+    }
+    return image;
+}
+
 }  // namespace tk

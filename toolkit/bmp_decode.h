@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace tk {
@@ -13,6 +14,12 @@ namespace tk {
 // `bytes` must have passed FindBmpFault; the result is Format_RGB32. Pixels that an RLE8
 // stream skips (with a delta or an early end of line) take the table's first colour.
 QImage DecodeCheckedBmp(std::span<const std::uint8_t> bytes);
+
+// The first image of an icon file, when it is a palette image of 1, 4 or 8 bits with its mask
+// (as the program's own icon is), with the mask as alpha (Format_ARGB32); nothing for any other
+// icon or a damaged one, which are left to Qt's reader. Reading it here spares the start-up the
+// loading of Qt's icon plugin.
+std::optional<QImage> DecodeIcon(std::span<const std::uint8_t> bytes);
 
 struct BmpSize {
     int width;

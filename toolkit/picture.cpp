@@ -83,7 +83,8 @@ Picture Picture::Load(std::span<const std::uint8_t> bytes, const std::string& na
             pixels->bitmap = pixels->owned;
         }
     } else {
-        QImage image = DecodeOther(bytes, name);
+        std::optional<QImage> icon = DecodeIcon(bytes);
+        QImage image = icon ? std::move(*icon) : DecodeOther(bytes, name);
         // The icon keeps its mask as alpha.
         image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                               : QImage::Format_RGB32);

@@ -199,3 +199,12 @@ TEST(PictureLoader, DecodesEveryPictureAsQtsReaderDoes) {
         EXPECT_EQ(picture.Image(), reference);
     }
 }
+
+// The icon too is read by the loader itself; Qt's icon plugin must see the same pixels.
+TEST(PictureLoader, DecodesTheIconAsQtsReaderDoes) {
+    const tk::Picture icon = tk::Picture::FromFile(assets::kIconPath);
+    const QImage reference = QImage(QString::fromUtf8(assets::kIconPath))
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_FALSE(reference.isNull());
+    EXPECT_EQ(icon.Image(), reference);
+}
