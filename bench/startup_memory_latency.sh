@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up to the splash on the screen and peak memory, against a minimal Qt Widgets program
-# that opens one window (blank, and with one line of text); and the time from a key press to
-# the process's exit. All on one private Xvfb at 1920 x 1080, RUNS times each, median shown.
+# that opens one window (blank, with one line of text, and covering the screen); and the time
+# from a key press to the process's exit, pressed as the show's first frame is drawn and once
+# the show has settled. All on one private Xvfb at 1920 x 1080, RUNS times each, median shown.
 #
 #   bench/startup_memory_latency.sh [BUILD_DIR]        RUNS=15 by default
 set -euo pipefail
@@ -39,7 +40,7 @@ blue=(0,0,128 5 1000)
 median() { sort -n | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 
-: >"$tmp/blank" ; : >"$tmp/text" ; : >"$tmp/full" ; : >"$tmp/show" ; : >"$tmp/latency"
+: >"$tmp/blank" ; : >"$tmp/text" ; : >"$tmp/full" ; : >"$tmp/show" ; : >"$tmp/latency" ; : >"$tmp/steady"
 # Alternate the programs, so a busy moment of the machine falls on all of them alike.
 for ((i = 0; i < runs; i++)); do
     "$probe" startup "${pink[@]}" -- "$minimal" >>"$tmp/blank"
@@ -47,6 +48,7 @@ for ((i = 0; i < runs; i++)); do
     "$probe" startup "${pink[@]}" -- "$minimal" --fullscreen >>"$tmp/full"
     "$probe" startup "${pink[@]}" -- "$show" /S >>"$tmp/show"
     "$probe" latency "${blue[@]}" -- "$show" /S >>"$tmp/latency"
+    "$probe" latency "${blue[@]}" 1500 -- "$show" /S >>"$tmp/steady"
 done
 
 report() {  # NAME FILE
@@ -78,11 +80,14 @@ awk -v a="$long_kb" -v b="$blank_kb" -v f="$full_kb" 'BEGIN {
     printf "ratio of that peak:                to the blank window %.2f, to the full-screen one %.2f\n", a / b, a / f
 }'
 
-latency="$(field key_to_exit_ms <"$tmp/latency" | median)"
-worst="$(field key_to_exit_ms <"$tmp/latency" | sort -n | tail -n 1)"
-if grep -q 'status=[^0]' "$tmp/latency"; then
+if grep -q 'status=[^0]' "$tmp/latency" "$tmp/steady"; then
     echo "a show ended with a status other than 0" >&2
     exit 1
 fi
-printf 'key press to exit: median %.2f ms, worst %.2f ms (one refresh at 60 Hz: 16.67 ms)\n' \
-    "$latency" "$worst"
+latency() {  # NAME FILE
+    printf 'key press to exit, %-26s median %5.2f ms, worst %5.2f ms\n' "$1" \
+        "$(field key_to_exit_ms <"$2" | median)" "$(field key_to_exit_ms <"$2" | sort -n | tail -n 1)"
+}
+latency "on the show's first frame:" "$tmp/latency"
+latency "1.5 s into the show:" "$tmp/steady"
+echo "(one refresh at 60 Hz: 16.67 ms)"

@@ -51,6 +51,7 @@ class CountingBackend : public tk::Backend {
     void FormShown(tk::Form& form) override { real_.FormShown(form); }
     void FormHidden(tk::Form& form) override { real_.FormHidden(form); }
     void FormUnloaded(tk::Form& form) override { real_.FormUnloaded(form); }
+    bool AwaitFrame() override { return real_.AwaitFrame(); }
     void Present(tk::Form& form) override { real_.Present(form); }
     tk::SizeF FrameSize(const tk::Form& form) override { return real_.FrameSize(form); }
     float TextWidth(const tk::Font& font, const tk::Text& text) override {

@@ -3,9 +3,9 @@
 //   x_probe startup R,G,B X Y -- PROGRAM ARGS...
 //       starts PROGRAM and reports the time until pixel (X, Y) of the screen turns R,G,B, and
 //       the program's peak resident memory at that moment; then ends it.
-//   x_probe latency R,G,B X Y -- PROGRAM ARGS...
-//       starts PROGRAM, waits until pixel (X, Y) turns R,G,B, presses a key through XTest and
-//       reports the time from the key to the process's exit.
+//   x_probe latency R,G,B X Y [AFTER_MS] -- PROGRAM ARGS...
+//       starts PROGRAM, waits until pixel (X, Y) turns R,G,B and AFTER_MS more (default 0),
+//       presses a key through XTest and reports the time from the key to the process's exit.
 //
 // Screen changes are watched through XDamage on the root window, so no polling sets the grain.
 #include <X11/Xlib.h>
@@ -88,10 +88,16 @@ bool WaitForPixel(Display* d, int damage_event, pid_t child, int x, int y, unsig
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 7 || std::strcmp(argv[5], "--") != 0) {
-        std::fputs("usage: x_probe startup|latency R,G,B X Y -- PROGRAM ARGS...\n", stderr);
+    int program = 5;
+    while (program < argc && std::strcmp(argv[program], "--") != 0) {
+        ++program;
+    }
+    if (program < 5 || program > 6 || program + 1 >= argc) {
+        std::fputs("usage: x_probe startup|latency R,G,B X Y [AFTER_MS] -- PROGRAM ARGS...\n",
+                   stderr);
         return 2;
     }
+    const int after_ms = program == 6 ? std::atoi(argv[5]) : 0;
     const std::string mode = argv[1];
     unsigned r = 0, g = 0, b = 0;
     std::sscanf(argv[2], "%u,%u,%u", &r, &g, &b);
@@ -115,7 +121,7 @@ int main(int argc, char** argv) {
     const auto start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-        ::execv(argv[6], argv + 6);
+        ::execv(argv[program + 1], argv + program + 1);
         std::perror("x_probe: exec");
         ::_exit(127);
     }
@@ -131,6 +137,9 @@ int main(int argc, char** argv) {
         ::waitpid(child, nullptr, 0);
         std::printf("startup_ms=%.1f peak_rss_kb=%ld\n", shown_ms, rss);
         return 0;
+    }
+    if (after_ms > 0) {
+        ::usleep(static_cast<useconds_t>(after_ms) * 1000);
     }
     // A modifier alone ends the show like any key.
     const KeyCode key = XKeysymToKeycode(d, XK_Shift_L);

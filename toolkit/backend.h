@@ -42,7 +42,10 @@ class Backend {
     virtual void FormShown(Form& form) = 0;
     virtual void FormHidden(Form& form) = 0;
     virtual void FormUnloaded(Form& form) = 0;
-    // Puts the form's changed model on the screen as one frame, paced to the display's refresh.
+    // Waits for the display's next frame slot (one refresh after the last frame); returns false
+    // early when input arrives first, so that the pump can deliver it without waiting a frame.
+    virtual bool AwaitFrame() = 0;
+    // Puts the form's changed model on the screen as one frame, in the slot AwaitFrame reached.
     virtual void Present(Form& form) = 0;
     // What the window system adds around a framed form's client area, in twips.
     virtual SizeF FrameSize(const Form& form) = 0;

@@ -94,6 +94,7 @@ class Form {
     // For the controls and the pump.
     void Register(Control& control);
     void MarkChanged() { changed_ = true; }
+    bool Changed() const { return changed_; }
     bool TakeChanged();
 
   protected:

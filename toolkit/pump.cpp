@@ -163,16 +163,17 @@ void ShowModal(Form& form) {
     g_modal = outer != nullptr && IsLoaded(outer) ? outer : nullptr;
 }
 
-void DoEvents() {
-    Backend& platform = Platform();
+namespace {
+
+// Takes what the platform has and delivers it; true when a handler ran. Only what was queued
+// when this began is delivered: a handler's own effects wait for the next round.
+bool DeliverInput(Backend& platform) {
     g_polled.clear();
     platform.Poll(g_polled);
     for (InputEvent& event : g_polled) {
         g_queue.push_back(std::move(event));
     }
-
     bool delivered = false;
-    // Only what was queued when this pump began; a handler's own effects wait for the next one.
     for (std::size_t pending = g_queue.size(); pending > 0 && !g_queue.empty(); --pending) {
         InputEvent event = std::move(g_queue.front());
         g_queue.pop_front();
@@ -181,6 +182,19 @@ void DoEvents() {
             delivered = true;
         }
     }
+    return delivered;
+}
+
+bool AnyShownFormChanged() {
+    return std::any_of(g_loaded.begin(), g_loaded.end(),
+                       [](const Form* f) { return f->Shown() && f->Changed(); });
+}
+
+}  // namespace
+
+void DoEvents() {
+    Backend& platform = Platform();
+    bool delivered = DeliverInput(platform);
 
     const std::int64_t now = platform.NowUs();
     // A handler may unload forms, so walk a copy and check each one again.
@@ -203,6 +217,13 @@ void DoEvents() {
         }
     }
 
+    // Input that comes while the frame waits for its slot is delivered at once: a key that ends
+    // the show must not wait for a frame that nobody will see.
+    if (AnyShownFormChanged()) {
+        while (!platform.AwaitFrame()) {
+            delivered = DeliverInput(platform) || delivered;
+        }
+    }
     bool presented = false;
     for (Form* form : std::vector<Form*>(g_loaded)) {
         if (IsLoaded(form) && form->Shown() && form->TakeChanged()) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "test_form.h"
 
 namespace {
@@ -157,3 +159,44 @@ TEST(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
 }
 
 }  // namespace
+
+// A display that is not ready for the next frame until input has come in.
+class SlowDisplay : public tk::script::ScriptedBackend {
+  public:
+    bool AwaitFrame() override {
+        if (waits_left == 0) {
+            return true;
+        }
+        --waits_left;
+        if (input) {
+            AtPump(Pumps(), *input);  // arrives while the frame waits
+        }
+        return false;
+    }
+    int waits_left = 0;
+    std::optional<tk::InputEvent> input;
+};
+
+TEST(PumpFrameWait, InputThatComesWhileAFrameWaitsIsDeliveredBeforeTheFrame) {
+    SlowDisplay platform;
+    tk::ResetForms();
+    tk::SetPlatform(&platform);
+    TestForm form;
+    tk::Show(form);
+    tk::DoEvents();
+    form.calls.clear();
+    form.Label1.SetLeft(100);
+    platform.waits_left = 1;
+    tk::InputEvent key{tk::InputEvent::Kind::KeyDown};
+    key.form = &form;
+    key.key_code = 7;
+    platform.input = key;
+    const std::size_t frames_before = platform.Frames().size();
+    tk::DoEvents();
+    EXPECT_THAT(form.calls, ElementsAre("KeyDown 7"));
+    // Still one frame for the pump, drawn after the input.
+    ASSERT_EQ(platform.Frames().size(), frames_before + 1);
+    EXPECT_EQ(platform.Frames().back()["Label1"].left, 100);
+    tk::ResetForms();
+    tk::SetPlatform(nullptr);
+}

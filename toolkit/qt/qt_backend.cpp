@@ -41,7 +41,9 @@ bool HaveDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+QScreen* Screen() {
+    return QGuiApplication::primaryScreen();
+}
 
 // A full-screen window takes every key and pointer event, with or without a window manager.
 bool WantsGrab(const Form& form) {
@@ -242,20 +244,27 @@ void QtBackend::Present(Form& form) {
     if (damage.isEmpty()) {
         return;
     }
-    // One frame per refresh: the show's steps follow one another no faster than the display
-    // can show them, and each reaches the screen whole. The slots lie on a grid of refresh
-    // intervals, so the time a paint takes does not stretch the next interval; a present that
-    // comes late starts the grid again from its own moment.
+    // The slots lie on a grid of refresh intervals, so the time a paint takes does not stretch
+    // the next interval; a frame that comes late by more than half a slot starts the grid
+    // again from its own moment.
     const std::int64_t interval = FrameIntervalUs();
     const std::int64_t now = NowUs();
-    if (next_slot_us_ > now) {
-        WaitUntil(next_slot_us_, false);
-    } else {
+    if (now - next_slot_us_ > interval / 2) {
         next_slot_us_ = now;
     }
     window->repaint(damage);
     next_slot_us_ += interval;
     ++frames_presented_;
+}
+
+bool QtBackend::AwaitFrame() {
+    // One frame per refresh: the show's steps follow one another no faster than the display
+    // can show them, and each reaches the screen whole.
+    if (!app_ || !queue_.empty()) {
+        return !app_;
+    }
+    WaitUntil(next_slot_us_, true);
+    return queue_.empty();
 }
 
 SizeF QtBackend::FrameSize(const Form& form) {

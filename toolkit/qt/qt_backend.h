@@ -44,6 +44,7 @@ class QtBackend : public Backend {
     void FormShown(Form& form) override;
     void FormHidden(Form& form) override;
     void FormUnloaded(Form& form) override;
+    bool AwaitFrame() override;
     void Present(Form& form) override;
     SizeF FrameSize(const Form& form) override;
     float TextWidth(const Font& font, const Text& text) override;

@@ -89,6 +89,8 @@ class ScriptedBackend : public Backend {
     void FormShown(Form& form) override;
     void FormHidden(Form& form) override;
     void FormUnloaded(Form& form) override;
+    // The virtual clock has no display to wait for.
+    bool AwaitFrame() override { return true; }
     void Present(Form& form) override;
     SizeF FrameSize(const Form&) override { return frame_size_; }
     float TextWidth(const Font& font, const Text& text) override;
