@@ -2,8 +2,9 @@
 
 #include <QGuiApplication>
 
+// For the test programs that need Qt's application object: the real text measure and the
+// pictures want it and its fonts, though nothing is shown.
 int main(int argc, char** argv) {
-    // The real text measure needs the application object and its fonts; nothing is shown.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
