@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "show/form1.h"
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/qt/fonts.h"

@@ -1,7 +1,8 @@
 #include "config/form3.h"
 
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "store/settings_store.h"
+#include "toolkit/centring.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 
@@ -19,7 +20,6 @@ constexpr char16_t kOptionValue[] = u"Rocco";
 constexpr char16_t kOptionOn[] = u"Yes";
 constexpr char16_t kOptionOff[] = u"No";
 
-constexpr float kHalf = 2;
 constexpr float kClientWidth = 2760;
 constexpr float kClientHeight = 1860;
 
@@ -89,8 +89,7 @@ bool Form3::HoldsAccessCode() const {
 
 void Form3::Form_Load() {
     // Each line reads the screen afresh, and the outer size includes the frame.
-    SetLeft((tk::Screen::Width() - Width()) / kHalf);
-    SetTop((tk::Screen::Height() - Height()) / kHalf);
+    tk::CentreOnScreen(*this);
     // A stored keyword runs Text1_Change inside the setter, and a stored "Yes" Check1_Click:
     // both write back what was just read, so opening the dialog changes nothing stored.
     Text1.SetText(Read(kKeyWordValue));

@@ -6,6 +6,7 @@
 #include "show/form1.h"
 #include "show/show_state.h"
 #include "store/settings_store.h"
+#include "toolkit/centring.h"
 #include "toolkit/platform.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr char16_t kMoreCharactersOn[] = u"Yes";
 // One past the last row of each cycle: six characters normally, nine with the option on.
 constexpr std::int16_t kShortCycleEnd = 6;
 constexpr std::int16_t kLongCycleEnd = 9;
-constexpr float kHalf = 2.0f;
 // The name stands this far above the picture's top edge.
 constexpr float kNameAbovePicture = 500.0f;
 // "HH:MM" of the "HH:MM:SS" time of day.
@@ -45,11 +45,10 @@ void AdvanceCharacter() {
 
     tk::Image& picture = form1.Image2;
     // The size it has now is the size the new picture gives it: all pictures are one size.
-    picture.SetLeft((form1.Width() - picture.Width()) / kHalf);
-    picture.SetTop((form1.Height() - picture.Height()) / kHalf);
+    tk::CentreOnForm(picture, form1);
     picture.SetPicture(form1.Image1(static_cast<std::int16_t>(CurrentIndex + 1)).Picture());
 
-    form1.Label1.SetLeft((tk::Screen::Width() - form1.Label1.Width()) / kHalf);
+    form1.Label1.SetLeft(tk::CentredOffset(tk::Screen::Width(), form1.Label1.Width()));
     form1.Label1.SetTop(picture.Top() - kNameAbovePicture);
     form1.Label1.SetCaption(CharacterNames.at(static_cast<std::size_t>(CurrentIndex)));
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
@@ -13,18 +13,7 @@ constexpr tk::Color kBackColor{0, 0, 128};
 constexpr tk::Color kClockColor{0, 192, 192};
 constexpr tk::Color kProfileColor{192, 255, 192};
 constexpr tk::Color kNameColor{224, 224, 224};
-constexpr char16_t kGothic[] = u"ＭＳ Ｐゴシック";
-constexpr char16_t kMincho[] = u"ＭＳ Ｐ明朝";
 constexpr int kTimerIntervalMs = 100;
-
-tk::Font JapaneseFont(const char16_t* face, float size_pt) {
-    tk::Font font;
-    font.face = face;
-    font.size_pt = size_pt;
-    font.charset = tk::kJapaneseCharset;
-    font.weight = 400;
-    return font;
-}
 
 void Place(tk::Control& c, float left, float top, float width, float height) {
     c.SetLeft(left);
@@ -62,19 +51,19 @@ void Form1::Design() {
     Label3.SetForeColor(kClockColor);
     Label3.SetAlignment(tk::Label::kLeft);
     Label3.SetTransparent(true);
-    Label3.SetFont(JapaneseFont(kMincho, 9.75f));
+    Label3.SetFont(tk::JapaneseFont(tk::kMinchoFace, 9.75f));
 
     Place(Label2, 840, 5280, 90, 315);
     Label2.SetForeColor(kProfileColor);
     Label2.SetTransparent(true);
-    Label2.SetFont(JapaneseFont(kGothic, 15.75f));
+    Label2.SetFont(tk::JapaneseFont(tk::kGothicFace, 15.75f));
     Label2.SetAutoSize(true);
 
     Place(Label1, 720, 5160, 2415, 285);
     Label1.SetForeColor(kNameColor);
     Label1.SetAlignment(tk::Label::kCenter);
     Label1.SetTransparent(true);
-    Label1.SetFont(JapaneseFont(kGothic, 14.25f));
+    Label1.SetFont(tk::JapaneseFont(tk::kGothicFace, 14.25f));
 
     Place(Image3, 360, 120, 4500, 3000);
     Place(Image2, 1200, 600, 4500, 3000);

@@ -1,7 +1,7 @@
 #include "show/form2.h"
 
-#include "show/program_pictures.h"
-#include "toolkit/platform.h"
+#include "assets/program_pictures.h"
+#include "toolkit/centring.h"
 #include "toolkit/pump.h"
 
 namespace {
@@ -11,9 +11,7 @@ constexpr float kWidth = 6480;
 constexpr float kHeight = 495;
 constexpr int kShownForMs = 2000;
 constexpr char16_t kTitle[] = u"Starwick Screen Saver";
-constexpr char16_t kGothic[] = u"ＭＳ Ｐゴシック";
 constexpr float kTitlePoints = 15.75f;
-constexpr float kHalf = 2.0f;
 
 }  // namespace
 
@@ -42,12 +40,7 @@ void Form2::Design() {
     Label1.SetCaption(kTitle);
     Label1.SetTransparent(true);
     Label1.SetAlignment(tk::Label::kLeft);
-    tk::Font font;
-    font.face = kGothic;
-    font.size_pt = kTitlePoints;
-    font.charset = tk::kJapaneseCharset;
-    font.weight = 400;
-    Label1.SetFont(font);
+    Label1.SetFont(tk::JapaneseFont(tk::kGothicFace, kTitlePoints));
 
     Image1.SetLeft(0);
     Image1.SetTop(0);
@@ -58,8 +51,7 @@ void Form2::Design() {
 }
 
 void Form2::Form_Load() {
-    SetLeft((tk::Screen::Width() - Width()) / kHalf);
-    SetTop((tk::Screen::Height() - Height()) / kHalf);
+    tk::CentreOnScreen(*this);
 }
 
 void Form2::Timer1_Timer() {

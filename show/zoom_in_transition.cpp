@@ -4,8 +4,9 @@
 
 #include "show/advance_character.h"
 #include "show/form1.h"
-#include "show/placement.h"
+#include "show/picture_aspect.h"
 #include "show/show_state.h"
+#include "toolkit/centring.h"
 #include "toolkit/numbers.h"
 #include "toolkit/pump.h"
 
@@ -26,7 +27,7 @@ void ZoomInTransition(tk::Image& incoming) {
     incoming.SetWidth(kStartWidth);
     incoming.SetHeight(PictureHeightFor(incoming.Width()));
     incoming.SetPicture(form1.Image1(static_cast<std::int16_t>(NextIndex + 1)).Picture());
-    CentreOnScreen(incoming);
+    tk::CentreOnScreen(incoming);
     incoming.SetVisible(true);
 
     // Nothing but the bound ends the growth: a stopped show still sees it through.
@@ -34,7 +35,7 @@ void ZoomInTransition(tk::Image& incoming) {
     for (tk::Counter width = start; width <= kLastWidth; width += kWidthStep) {
         incoming.SetWidth(static_cast<float>(width));
         incoming.SetHeight(PictureHeightFor(incoming.Width()));
-        CentreOnScreen(incoming);
+        tk::CentreOnScreen(incoming);
         tk::DoEvents();
     }
     AdvanceCharacter();

@@ -4,8 +4,9 @@
 
 #include "show/advance_character.h"
 #include "show/form1.h"
-#include "show/placement.h"
+#include "show/picture_aspect.h"
 #include "show/show_state.h"
+#include "toolkit/centring.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 
@@ -23,7 +24,7 @@ void ZoomOutTransition() {
     incoming.SetWidth(tk::Screen::Width());
     incoming.SetHeight(PictureHeightFor(incoming.Width()));
     incoming.SetPicture(form1.Image1(static_cast<std::int16_t>(NextIndex + 1)).Picture());
-    CentreOnScreen(incoming);
+    tk::CentreOnScreen(incoming);
     incoming.SetVisible(true);
 
     // No copy of the width is kept: the control's own value steps down, and the width a pass
@@ -35,7 +36,7 @@ void ZoomOutTransition() {
             break;
         }
         incoming.SetHeight(PictureHeightFor(incoming.Width()));
-        CentreOnScreen(incoming);
+        tk::CentreOnScreen(incoming);
         tk::DoEvents();
         incoming.SetWidth(static_cast<float>(static_cast<double>(incoming.Width()) / kShrink));
     }

@@ -29,4 +29,19 @@ struct Font {
 
 inline constexpr int kJapaneseCharset = 128;
 
+// The proportional Japanese faces that the show's labels ask for. Few Linux machines have them;
+// the Qt back end knows which installed faces stand in for each.
+inline constexpr char16_t kGothicFace[] = u"ＭＳ Ｐゴシック";
+inline constexpr char16_t kMinchoFace[] = u"ＭＳ Ｐ明朝";
+
+// A Japanese face at regular weight, as every label of the show and the splash has it.
+inline Font JapaneseFont(const char16_t* face, float size_pt) {
+    Font font;
+    font.face = face;
+    font.size_pt = size_pt;
+    font.charset = kJapaneseCharset;
+    font.weight = 400;
+    return font;
+}
+
 }  // namespace tk

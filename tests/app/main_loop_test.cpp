@@ -12,7 +12,7 @@
 #include "app/saver_main.h"
 #include "show/character_table.h"
 #include "show/form1.h"
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"

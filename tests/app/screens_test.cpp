@@ -14,7 +14,7 @@
 
 #include "saver_fixture.h"
 #include "show/character_table.h"
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "store/settings_store.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show_fixture.h"
 
 namespace {

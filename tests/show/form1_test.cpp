@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 #include "show_fixture.h"
 #include "toolkit/input_event.h"
 

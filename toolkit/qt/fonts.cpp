@@ -7,10 +7,8 @@
 namespace tk::qt {
 namespace {
 
-// The proportional Japanese faces that the labels name, and the installed faces that stand in
-// for them, best first. Debian's fonts-ipafont-gothic and fonts-ipafont-mincho give the first.
-const char16_t kGothicFace[] = u"ＭＳ Ｐゴシック";
-const char16_t kMinchoFace[] = u"ＭＳ Ｐ明朝";
+// The installed faces that stand in for the Japanese faces the labels name, best first. Debian's
+// fonts-ipafont-gothic and fonts-ipafont-mincho give the first.
 const QStringList kGothicStandIns = {"IPAPGothic", "IPA Pゴシック",    "IPAGothic",
                                      "VL PGothic", "Noto Sans CJK JP", "TakaoPGothic"};
 const QStringList kMinchoStandIns = {"IPAPMincho", "IPA P明朝", "IPAMincho", "Noto Serif CJK JP",

@@ -1,4 +1,4 @@
-#include "show/program_pictures.h"
+#include "assets/program_pictures.h"
 
 #include <array>
 #include <optional>
