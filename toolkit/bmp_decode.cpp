@@ -4,6 +4,7 @@
 #include <array>
 
 #include "toolkit/bmp_format.h"
+#include "toolkit/rle8_walk.h"
 
 namespace tk {
 namespace {
@@ -20,7 +21,7 @@ QRgb* RowOf(QImage& image, int stored_row, bool bottom_up) {
 
 void DecodeRgb24(std::span<const std::uint8_t> data, QImage& image, bool bottom_up) {
     const int width = image.width();
-    const std::size_t stride = (static_cast<std::size_t>(width) * 24 + 31) / 32 * 4;
+    const std::size_t stride = RowStride(static_cast<std::size_t>(width), 24);
     for (int row = 0; row < image.height(); ++row) {
         const std::uint8_t* in = data.data() + stride * static_cast<std::size_t>(row);
         QRgb* out = RowOf(image, row, bottom_up);
@@ -33,7 +34,7 @@ void DecodeRgb24(std::span<const std::uint8_t> data, QImage& image, bool bottom_
 void DecodeIndexed(std::span<const std::uint8_t> data, const std::array<QRgb, kTableEntries>& table,
                    QImage& image, bool bottom_up) {
     const int width = image.width();
-    const std::size_t stride = (static_cast<std::size_t>(width) + 3) / 4 * 4;
+    const std::size_t stride = RowStride(static_cast<std::size_t>(width), 8);
     for (int row = 0; row < image.height(); ++row) {
         const std::uint8_t* in = data.data() + stride * static_cast<std::size_t>(row);
         QRgb* out = RowOf(image, row, bottom_up);
@@ -43,75 +44,59 @@ void DecodeIndexed(std::span<const std::uint8_t> data, const std::array<QRgb, kT
     }
 }
 
-void DecodeRle8(std::span<const std::uint8_t> data, const std::array<QRgb, kTableEntries>& table,
-                QImage& image) {
-    image.fill(table[0]);
-    int x = 0;
-    int row = 0;
-    std::size_t at = 0;
-    while (at + 2 <= data.size()) {
-        const std::uint8_t count = data[at];
-        const std::uint8_t code = data[at + 1];
-        at += 2;
-        if (count > 0) {
-            std::fill_n(RowOf(image, row, true) + x, count, table[code]);
-            x += count;
-        } else if (code == kEscEndOfLine) {
-            ++row;
-            x = 0;
-        } else if (code == kEscEndOfBitmap) {
-            return;
-        } else if (code == kEscDelta) {
-            x += data[at];
-            row += data[at + 1];
-            at += 2;
-        } else {  // absolute run, padded to a 16-bit boundary
-            QRgb* out = RowOf(image, row, true) + x;
-            for (int i = 0; i < code; ++i) {
-                out[i] = table[data[at + static_cast<std::size_t>(i)]];
-            }
-            x += code;
-            at += code + (code % 2u);
+// Paints what the walk hands on; the walk has kept every run inside its row.
+class Rle8Painter {
+  public:
+    Rle8Painter(const std::array<QRgb, kTableEntries>& table, QImage& image)
+        : table_(table), image_(image) {}
+
+    void Run(std::int64_t x, std::int64_t y, std::uint8_t count, std::uint8_t index) {
+        std::fill_n(RowOf(image_, static_cast<int>(y), true) + x, count, table_[index]);
+    }
+
+    void Absolute(std::int64_t x, std::int64_t y, std::span<const std::uint8_t> indices) {
+        QRgb* out = RowOf(image_, static_cast<int>(y), true) + x;
+        for (const std::uint8_t index : indices) {
+            *out++ = table_[index];
         }
     }
-}
+
+  private:
+    const std::array<QRgb, kTableEntries>& table_;
+    QImage& image_;
+};
 
 }  // namespace
 
 BmpSize CheckedBmpSize(std::span<const std::uint8_t> bytes) {
-    const auto width = static_cast<std::int32_t>(U32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(U32(bytes, 22));
-    return {width, height < 0 ? -height : height};
+    const Header h = ReadHeader(bytes);
+    return {h.width, h.height < 0 ? -h.height : h.height};
 }
 
 QImage DecodeCheckedBmp(std::span<const std::uint8_t> bytes) {
-    const std::uint32_t data_offset = U32(bytes, 10);
-    const std::uint32_t header_size = U32(bytes, 14);
-    const auto width = static_cast<std::int32_t>(U32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(U32(bytes, 22));
-    const std::uint16_t bits = U16(bytes, 28);
-    const std::uint32_t compression = U32(bytes, 30);
-    const std::uint32_t image_size = U32(bytes, 34);
-    const std::uint32_t colours_used = U32(bytes, 46);
-
-    QImage image(width, height < 0 ? -height : height, QImage::Format_RGB32);
-    const std::span<const std::uint8_t> data = bytes.subspan(data_offset);
-    if (bits == 24) {
-        DecodeRgb24(data, image, height > 0);
+    const Header h = ReadHeader(bytes);
+    const BmpSize size = CheckedBmpSize(bytes);
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    const std::span<const std::uint8_t> data = bytes.subspan(h.data_offset);
+    if (h.bits == 24) {
+        DecodeRgb24(data, image, h.height > 0);
         return image;
     }
 
     std::array<QRgb, kTableEntries> table{};
-    const std::size_t entries = colours_used == 0 ? kTableEntries : colours_used;
-    const std::size_t table_at = kFileHeaderSize + header_size;
-    for (std::size_t i = 0; i < entries; ++i) {
-        const std::size_t at = table_at + 4 * i;
+    const std::size_t table_at = kFileHeaderSize + h.header_size;
+    for (std::size_t i = 0; i < TableEntries(h); ++i) {
+        const std::size_t at = table_at + kTableEntrySize * i;
         table[i] = qRgb(bytes[at + 2], bytes[at + 1], bytes[at]);
     }
-    if (compression == kCompressionRle8) {
-        DecodeRle8(image_size == 0 ? data : data.first(image_size), table, image);
+    if (h.compression == kCompressionRle8) {
+        // Pixels that the stream skips, with a delta or an early end of line, keep this colour.
+        image.fill(table[0]);
+        Rle8Painter painter(table, image);
+        WalkRle8(h.image_size == 0 ? data : data.first(h.image_size), size.width, size.height,
+                 painter);
     } else {
-        DecodeIndexed(data, table, image, height > 0);
+        DecodeIndexed(data, table, image, h.height > 0);
     }
     return image;
 }
@@ -119,7 +104,6 @@ QImage DecodeCheckedBmp(std::span<const std::uint8_t> bytes) {
 std::optional<QImage> DecodeIcon(std::span<const std::uint8_t> bytes) {
     constexpr std::size_t kIconHeader = 6;
     constexpr std::size_t kEntrySize = 16;
-    constexpr std::uint32_t kInfoHeaderSize = 40;
     if (bytes.size() < kIconHeader + kEntrySize || U16(bytes, 0) != 0 || U16(bytes, 2) != 1 ||
         U16(bytes, 4) == 0) {
         return std::nullopt;
@@ -141,16 +125,16 @@ std::optional<QImage> DecodeIcon(std::span<const std::uint8_t> bytes) {
     }
     const int height = both_heights / 2;
     const std::size_t entries = colours_used == 0 ? (1u << bits) : colours_used;
-    const std::size_t colour_stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-    const std::size_t mask_stride = (static_cast<std::size_t>(width) + 31) / 32 * 4;
-    const std::size_t colours_at = kInfoHeaderSize + 4 * entries;
+    const std::size_t colour_stride = RowStride(static_cast<std::size_t>(width), bits);
+    const std::size_t mask_stride = RowStride(static_cast<std::size_t>(width), 1);
+    const std::size_t colours_at = kInfoHeaderSize + kTableEntrySize * entries;
     const std::size_t mask_at = colours_at + colour_stride * static_cast<std::size_t>(height);
     if (mask_at + mask_stride * static_cast<std::size_t>(height) > dib.size()) {
         return std::nullopt;
     }
     std::array<QRgb, kTableEntries> table{};
     for (std::size_t i = 0; i < entries; ++i) {
-        const std::size_t at = kInfoHeaderSize + 4 * i;
+        const std::size_t at = kInfoHeaderSize + kTableEntrySize * i;
         table[i] = qRgb(dib[at + 2], dib[at + 1], dib[at]);
     }
     QImage image(width, height, QImage::Format_ARGB32);

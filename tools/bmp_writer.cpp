@@ -4,17 +4,18 @@
 
 #include "byte_writer.h"
 #include "rle8_encoder.h"
+#include "toolkit/bmp_format.h"
 
 namespace art {
 
 namespace {
 
-constexpr std::uint32_t kFileHeaderSize = 14;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kTableEntries = 256;
-constexpr std::uint32_t kTableSize = kTableEntries * 4;
-constexpr std::uint32_t kCompressionRgb = 0;
-constexpr std::uint32_t kCompressionRle8 = 1;
+using tk::bmp::kCompressionRgb;
+using tk::bmp::kCompressionRle8;
+using tk::bmp::kFileHeaderSize;
+using tk::bmp::kInfoHeaderSize;
+constexpr std::uint32_t kTableEntries = tk::bmp::kMaxTableEntries;
+constexpr std::uint32_t kTableSize = kTableEntries * tk::bmp::kTableEntrySize;
 // 96 dots per inch, the resolution Windows itself writes into bitmaps.
 constexpr std::int32_t kPixelsPerMetre = 3779;
 
@@ -48,7 +49,8 @@ std::vector<std::uint8_t> WriteBmp24(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int width = rgb.width();
     const int height = rgb.height();
-    const std::uint32_t row_bytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+    const auto row_bytes =
+        static_cast<std::uint32_t>(tk::bmp::RowStride(static_cast<std::size_t>(width), 24));
     const std::uint32_t data_offset = kFileHeaderSize + kInfoHeaderSize;
     const std::uint32_t file_size = data_offset + row_bytes * static_cast<std::uint32_t>(height);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/bmp_format.h"
+
 namespace art {
 
 namespace {
@@ -11,9 +13,9 @@ constexpr std::size_t kMaxRun = 255;
 // pixels is where an encoded run starts to beat carrying them in an absolute run.
 constexpr std::size_t kMinAbsolute = 3;
 constexpr std::size_t kMinEncodedRun = 3;
-constexpr std::uint8_t kEscape = 0;
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
+using tk::bmp::kEscape;
+using tk::bmp::kEscEndOfBitmap;
+using tk::bmp::kEscEndOfLine;
 
 std::size_t RunAt(const std::uint8_t* row, std::size_t i, std::size_t width) {
     std::size_t n = 1;
@@ -78,11 +80,11 @@ std::vector<std::uint8_t> EncodeRle8(const IndexedImage& image) {
         EncodeRow(out, image.pixels.data() + static_cast<std::size_t>(y) * width, width);
         out.push_back(kEscape);
         // The last row stored (the top of the picture) closes the bitmap instead of the line.
-        out.push_back(y == 0 ? kEndOfBitmap : kEndOfLine);
+        out.push_back(y == 0 ? kEscEndOfBitmap : kEscEndOfLine);
     }
     if (image.height == 0) {
         out.push_back(kEscape);
-        out.push_back(kEndOfBitmap);
+        out.push_back(kEscEndOfBitmap);
     }
     return out;
 }

@@ -77,6 +77,36 @@ TEST(PictureLoader, HandWrittenRle8StreamDecodes) {
     EXPECT_EQ(p.Image().pixel(3, 0), qRgb(4, 4, 4));
 }
 
+TEST(PictureLoader, PixelsThatAnRle8StreamSkipsTakeTheFirstColour) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> file;
+        QRgb top[kSmallWidth];
+        QRgb bottom[kSmallWidth];
+    };
+    const QRgb k0 = qRgb(0, 0, 0);
+    const Case cases[] = {
+        // Two pixels, a delta one right and one up, one pixel.
+        {"delta",
+         Rle8File({2, 5, 0, 2, 1, 1, 1, 7, 0, 1}),
+         {k0, k0, k0, qRgb(7, 7, 7)},
+         {qRgb(5, 5, 5), qRgb(5, 5, 5), k0, k0}},
+        // A row ended after one pixel.
+        {"early_end_of_line",
+         Rle8File({1, 9, 0, 0, 4, 3, 0, 1}),
+         {qRgb(3, 3, 3), qRgb(3, 3, 3), qRgb(3, 3, 3), qRgb(3, 3, 3)},
+         {qRgb(9, 9, 9), k0, k0, k0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const tk::Picture p = tk::Picture::FromData(c.file, c.name);
+        for (int x = 0; x < kSmallWidth; ++x) {
+            EXPECT_EQ(p.Image().pixel(x, 0), c.top[x]) << "top, x " << x;
+            EXPECT_EQ(p.Image().pixel(x, 1), c.bottom[x]) << "bottom, x " << x;
+        }
+    }
+}
+
 struct BrokenStream {
     const char* name;
     std::vector<std::uint8_t> file;
