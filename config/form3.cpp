@@ -13,8 +13,9 @@ namespace {
 constexpr char16_t kAccessCode[] = u"" SSW_ACCESS_CODE;
 
 constexpr char16_t kKeyWordValue[] = u"KeyWord";
-// The same stored value as kKeyWordValue, since value names compare without regard to case; the
-// change handler has always written it under this spelling.
+// The same stored value as kKeyWordValue, since value names compare without regard to case: the
+// change handler writes under this spelling and the OK button under the other, and both reach
+// the one value that the show and the next opening read.
 constexpr char16_t kKeywordValue[] = u"Keyword";
 constexpr char16_t kOptionValue[] = u"Rocco";
 constexpr char16_t kOptionOn[] = u"Yes";

@@ -14,7 +14,8 @@ class CommandButton : public Control {
 
     const Text& Caption() const { return caption_; }
     void SetCaption(const Text& caption);
-    // Enter or Escape anywhere in the form presses a default or cancel button.
+    // Kept as the form designs them, but no back end acts on them: Enter presses only the button
+    // that has the focus, and Escape presses none.
     bool Default() const { return default_; }
     bool Cancel() const { return cancel_; }
     void SetDefault(bool value) { default_ = value; }

@@ -2,10 +2,11 @@
 // Whole-number helpers of the show's arithmetic.
 //
 // The show's counters (the profile position, the slide-in counter, the recorded pointer position)
-// were signed 16-bit integers. On the screens people have today, 2,560 or 3,840 pixels wide,
-// their values pass 32,767 twips, so they are held in 32 bits and behave as the arithmetic would
-// with enough bits: within the 16-bit range nothing differs, beyond it a 4K screen works like a
-// 1024-pixel one. `Counter` and `ToCounter` are that one policy, used for every such value.
+// step whole numbers of twips. On screens 2,560 or 3,840 pixels wide their values pass 32,767
+// twips, beyond the reach of 16 bits, so they are held in 32 bits and behave as the arithmetic
+// would with enough bits: within the 16-bit range they match a 16-bit counter step for step,
+// beyond it a 4K screen works like a 1024-pixel one. `Counter` and `ToCounter` are that one
+// policy, used for every such value.
 
 #include <cstdint>
 
