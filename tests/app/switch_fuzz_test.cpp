@@ -3,14 +3,13 @@
 // texts, and every case of the host's switches with and without tails. Each must run the show,
 // open the dialog, or end at once without a window, as its first two characters say.
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "saver_fixture.h"
+#include "toolkit/command_line.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -49,16 +48,16 @@ Outcome Expected(const tk::Text& command) {
     }
 }
 
-// As the real back end builds its command line: each argument decoded from the locale's bytes,
-// the arguments joined by blanks.
+// The command line that the real back end builds when the host starts the program with `args`.
 tk::Text Joined(const std::vector<std::string>& args) {
-    QStringList parts;
-    for (const std::string& arg : args) {
-        parts << QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+    std::vector<std::string> owned = {"ssstarwick.scr"};
+    owned.insert(owned.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : owned) {
+        argv.push_back(arg.data());
     }
-    const QString joined = parts.join(u' ');
-    return tk::Text(reinterpret_cast<const char16_t*>(joined.utf16()),
-                    static_cast<std::size_t>(joined.size()));
+    argv.push_back(nullptr);
+    return tk::JoinArguments(static_cast<int>(owned.size()), argv.data());
 }
 
 // For the failure message: the first units, with anything outside printable ASCII as \uXXXX.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolkit/command_line.h"
 #include "toolkit/form.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
@@ -21,17 +22,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kFallbackRefreshHz = 60.0;
-
-// The host puts the switch first; the program's own name is not part of the command line.
-Text JoinArguments(int argc, char** argv) {
-    QStringList parts;
-    for (int i = 1; i < argc; ++i) {
-        parts << QString::fromLocal8Bit(argv[i]);
-    }
-    const QString joined = parts.join(u' ');
-    return Text(reinterpret_cast<const char16_t*>(joined.utf16()),
-                static_cast<std::size_t>(joined.size()));
-}
 
 bool HaveDisplay() {
     auto set = [](const char* name) {
