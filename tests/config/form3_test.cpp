@@ -115,7 +115,9 @@ class Form3Test : public ::testing::Test {
     std::string config_dir_;
 };
 
-TEST_F(Form3Test, DesignValues) {
+// The focus chain, the button's keys and the boxes' places on the real widgets are in
+// form3_widgets_test; the caption in the title bar in the end-to-end test.
+TEST_F(Form3Test, OpensAsAFixedToolWindowWithTheLabelsInThePlatformsFont) {
     Open();
     EXPECT_EQ(form3.Caption(), u"Starwick ScreenSaver");
     EXPECT_EQ(form3.BorderStyle(), tk::Form::kBorderFixedToolWindow);
@@ -124,50 +126,21 @@ TEST_F(Form3Test, DesignValues) {
     EXPECT_FALSE(form3.MaxButton());
     EXPECT_FALSE(form3.ShowInTaskbar());
     EXPECT_FALSE(form3.Icon().IsNull());
+    // The frame lies outside the client area.
     EXPECT_EQ(form3.ScaleWidth(), 2760);
     EXPECT_EQ(form3.ScaleHeight(), 1860);
     EXPECT_EQ(form3.Width(), 2760 + kFrame.width);
     EXPECT_EQ(form3.Height(), 1860 + kFrame.height);
 
-    // Declaration order is the tab order.
-    std::vector<std::string> order;
-    for (const tk::Control* c : form3.Controls()) {
-        order.push_back(c->Name());
-    }
-    EXPECT_THAT(order, ElementsAre("Label1", "Label2", "Text1", "Check1", "Command1"));
-
-    struct Expected {
-        const char* name;
-        float left, top, width, height;
-        const char16_t* caption;  // the frame log has none for a button
-    };
-    const Expected expected[] = {
-        {"Label1", 0, 0, 2775, 255, u"Starwick Screen Saver Setting"},
-        {"Label2", 120, 480, 855, 255, u"KeyWord"},
-        {"Text1", 120, 720, 1935, 270, u""},
-        {"Check1", 120, 1080, 1935, 375, u"More Characters"},
-        {"Command1", 720, 1560, 1215, 255, nullptr},
-    };
     ASSERT_FALSE(platform.Frames().empty());
     const tk::script::Frame& frame = platform.Frames().back();
-    for (const Expected& e : expected) {
-        SCOPED_TRACE(e.name);
-        const tk::script::FrameControl& c = frame[e.name];
-        EXPECT_TRUE(c.visible);
-        EXPECT_EQ(c.left, e.left);
-        EXPECT_EQ(c.top, e.top);
-        EXPECT_EQ(c.width, e.width);
-        EXPECT_EQ(c.height, e.height);
-        if (e.caption != nullptr) {
-            EXPECT_EQ(c.caption, e.caption);
-        }
-    }
+    EXPECT_EQ(frame["Label1"].caption, u"Starwick Screen Saver Setting");
+    EXPECT_EQ(frame["Label2"].caption, u"KeyWord");
+    EXPECT_EQ(frame["Check1"].caption, u"More Characters");
     EXPECT_EQ(form3.Command1.Caption(), u"OK");
-    EXPECT_FALSE(form3.Command1.Default());
-    EXPECT_FALSE(form3.Command1.Cancel());
+    // The title runs 15 twips past the client area's right edge, where the window cuts it off.
+    EXPECT_EQ(frame["Label1"].left + frame["Label1"].width - form3.ScaleWidth(), 15);
     EXPECT_EQ(form3.Label1.Alignment(), tk::Label::kCenter);
-    EXPECT_EQ(form3.Label2.Alignment(), tk::Label::kLeft);
-    // No font of its own: the platform's default.
     EXPECT_EQ(form3.Label1.Font(), tk::Font{});
     EXPECT_EQ(form3.Label2.Font(), tk::Font{});
 }
@@ -215,9 +188,9 @@ TEST_F(Form3Test, OpeningShowsTheStoredStateAndWritesItBackInOrder) {
         // What was written is what was read.
         EXPECT_EQ(Get(u"KeyWord"), row.keyword.value_or(u""));
         EXPECT_EQ(Get(u"Rocco"), row.option.value_or(u""));
-        // Centred on the outer size, the half twip kept.
-        EXPECT_EQ(form3.Left(), (kScreenWidth - (2760 + kFrame.width)) / 2);
-        EXPECT_EQ(form3.Top(), (kScreenHeight - (1860 + kFrame.height)) / 2);
+        // Centred on the outer size, 2851 x 2191, the half twip kept.
+        EXPECT_EQ(form3.Left(), 6254.5f);
+        EXPECT_EQ(form3.Top(), 4664.5f);
         ASSERT_FALSE(platform.Frames().empty());
         EXPECT_EQ(platform.Frames().back()["Text1"].caption, row.keyword.value_or(u""));
     }

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
@@ -53,8 +52,10 @@ class Form1Test : public ::testing::Test {
     tk::script::ScriptedBackend platform;
 };
 
-TEST_F(Form1Test, DesignValuesAndStacking) {
-    EXPECT_EQ(form1.BackColor(), (tk::Color{0, 0, 128}));
+// The colour, the pictures, the pacing and the placement are seen where they act: the real
+// window's pixels, the advance, the scroll and the transitions. What is left is what only the
+// loaded window shows.
+TEST_F(Form1Test, CoversTheScreenWithThePicturesBehindTheLabels) {
     EXPECT_EQ(form1.Width(), tk::Screen::Width());
     EXPECT_EQ(form1.Height(), tk::Screen::Height());
     EXPECT_FALSE(form1.ShowInTaskbar());
@@ -62,26 +63,28 @@ TEST_F(Form1Test, DesignValuesAndStacking) {
     for (const tk::Control* c : form1.Controls()) {
         order.push_back(c->FullName());
     }
-    // Back to front.
+    // Back to front: the incoming picture over the current one, the texts over both.
     EXPECT_THAT(order, ::testing::ElementsAre("Image1(1)", "Image1(2)", "Image1(3)", "Image1(4)",
                                               "Image1(5)", "Image1(6)", "Image1(7)", "Image1(8)",
                                               "Image1(9)", "Image2", "Image3", "Label1", "Label2",
                                               "Label3", "Timer1"));
+    // The nine holders of the pictures are never drawn.
+    ASSERT_FALSE(platform.Frames().empty());
     for (int k = 1; k <= 9; ++k) {
-        EXPECT_FALSE(form1.Image1(k).Visible());
-        EXPECT_EQ(form1.Image1(k).Picture(), CharacterPicture(k - 1));
-        EXPECT_EQ(form1.Image1(k).Width(), 4560);
-        EXPECT_EQ(form1.Image1(k).Height(), 3060);
+        EXPECT_FALSE(platform.Frames().back()[form1.Image1(k).FullName()].visible) << k;
     }
-    EXPECT_TRUE(form1.Image2.Picture().IsNull());
-    EXPECT_EQ(form1.Image2.Width(), 4500);
-    EXPECT_EQ(form1.Label2.Width(), 90);  // until it gets a caption
-    EXPECT_EQ(form1.Label2.Font().face, u"ＭＳ Ｐゴシック");
-    EXPECT_EQ(form1.Label3.Font().face, u"ＭＳ Ｐ明朝");
-    EXPECT_EQ(form1.Label1.Font().size_pt, 14.25f);
-    EXPECT_EQ(form1.Label1.Alignment(), tk::Label::kCenter);
-    EXPECT_EQ(form1.Timer1.Interval(), 100);
-    EXPECT_TRUE(form1.Timer1.Enabled());
+    // Drawn in the Japanese faces, which the back ends map to what is installed.
+    struct Face {
+        const tk::Label& label;
+        const char16_t* face;
+    };
+    for (const Face& f :
+         {Face{form1.Label1, u"ＭＳ Ｐゴシック"}, Face{form1.Label2, u"ＭＳ Ｐゴシック"},
+          Face{form1.Label3, u"ＭＳ Ｐ明朝"}}) {
+        SCOPED_TRACE(f.label.Name());
+        EXPECT_EQ(f.label.Font().face, f.face);
+        EXPECT_EQ(f.label.Font().charset, 128);
+    }
 }
 
 TEST_F(Form1Test, AnyKeyOrButtonEnds) {
