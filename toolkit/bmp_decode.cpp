@@ -114,11 +114,14 @@ std::optional<QImage> DecodeIcon(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     const std::span<const std::uint8_t> dib = bytes.subspan(offset, length);
-    const auto width = static_cast<std::int32_t>(U32(dib, 4));
-    const auto both_heights = static_cast<std::int32_t>(U32(dib, 8));
-    const std::uint16_t bits = U16(dib, 14);
-    const std::uint32_t colours_used = U32(dib, 32);
-    if (U32(dib, 0) != kInfoHeaderSize || U16(dib, 12) != 1 || U32(dib, 16) != kCompressionRgb ||
+    // An icon's image is an info header without a file header, its height the colour rows and
+    // the mask rows together; its pixels follow its colour table.
+    const Header h = ReadInfoHeader(dib, 0, 0);
+    const std::int32_t width = h.width;
+    const std::int32_t both_heights = h.height;
+    const std::uint16_t bits = h.bits;
+    const std::uint32_t colours_used = h.colours_used;
+    if (h.header_size != kInfoHeaderSize || h.planes != 1 || h.compression != kCompressionRgb ||
         (bits != 1 && bits != 4 && bits != 8) || width <= 0 || width > 256 || both_heights <= 0 ||
         both_heights % 2 != 0 || both_heights / 2 > 256 || colours_used > (1u << bits)) {
         return std::nullopt;

@@ -55,19 +55,25 @@ struct Header {
     std::uint32_t colours_used;
 };
 
-// `b` holds at least kFileHeaderSize + kInfoHeaderSize bytes.
-inline Header ReadHeader(std::span<const std::uint8_t> b) {
+// The info header that starts at `at`; `b` holds at least kInfoHeaderSize bytes from there.
+inline Header ReadInfoHeader(std::span<const std::uint8_t> b, std::size_t at,
+                             std::uint32_t data_offset) {
     return Header{
-        .data_offset = U32(b, 10),
-        .header_size = U32(b, kFileHeaderSize),
-        .width = static_cast<std::int32_t>(U32(b, kFileHeaderSize + 4)),
-        .height = static_cast<std::int32_t>(U32(b, kFileHeaderSize + 8)),
-        .planes = U16(b, kFileHeaderSize + 12),
-        .bits = U16(b, kFileHeaderSize + 14),
-        .compression = U32(b, kFileHeaderSize + 16),
-        .image_size = U32(b, kFileHeaderSize + 20),
-        .colours_used = U32(b, kFileHeaderSize + 32),
+        .data_offset = data_offset,
+        .header_size = U32(b, at),
+        .width = static_cast<std::int32_t>(U32(b, at + 4)),
+        .height = static_cast<std::int32_t>(U32(b, at + 8)),
+        .planes = U16(b, at + 12),
+        .bits = U16(b, at + 14),
+        .compression = U32(b, at + 16),
+        .image_size = U32(b, at + 20),
+        .colours_used = U32(b, at + 32),
     };
+}
+
+// A bitmap file; `b` holds at least kFileHeaderSize + kInfoHeaderSize bytes.
+inline Header ReadHeader(std::span<const std::uint8_t> b) {
+    return ReadInfoHeader(b, kFileHeaderSize, U32(b, 10));
 }
 
 // The colour table's entries: all of them for a zero count, as the format has it.

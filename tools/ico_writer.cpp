@@ -5,19 +5,21 @@
 #include "byte_writer.h"
 #include "indexed_image.h"
 #include "standard_palette.h"
+#include "toolkit/bmp_format.h"
 
 namespace art {
 
 namespace {
 
 constexpr std::uint32_t kDirectorySize = 6 + 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
+using tk::bmp::kInfoHeaderSize;
 constexpr std::uint32_t kColours = 16;
 constexpr std::uint32_t kXorRowBytes = kIconSide / 2;  // two pixels a byte, already word aligned
 constexpr std::uint32_t kAndRowBytes = kIconSide / 8;  // 4 bytes, already word aligned
 constexpr std::uint32_t kXorSize = kXorRowBytes * kIconSide;
 constexpr std::uint32_t kAndSize = kAndRowBytes * kIconSide;
-constexpr std::uint32_t kImageSize = kInfoHeaderSize + kColours * 4 + kXorSize + kAndSize;
+constexpr std::uint32_t kImageSize =
+    kInfoHeaderSize + kColours * tk::bmp::kTableEntrySize + kXorSize + kAndSize;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ std::vector<std::uint8_t> WriteIco16(const QImage& image) {
     w.I32(kIconSide * 2);  // the colour image and the mask stacked
     w.U16(1);
     w.U16(4);
-    w.U32(0);  // no compression
+    w.U32(tk::bmp::kCompressionRgb);
     w.U32(kXorSize + kAndSize);
     w.I32(0);
     w.I32(0);
