@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "show/form1.h"
 #include "assets/program_pictures.h"
+#include "show/form1.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/qt/fonts.h"

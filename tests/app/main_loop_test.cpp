@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/saver_main.h"
+#include "assets/program_pictures.h"
 #include "show/character_table.h"
 #include "show/form1.h"
-#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"

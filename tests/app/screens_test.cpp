@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "assets/program_pictures.h"
 #include "saver_fixture.h"
 #include "show/character_table.h"
-#include "assets/program_pictures.h"
 #include "show/show_state.h"
 #include "store/settings_store.h"
 
