@@ -128,11 +128,14 @@ int main(int argc, char** argv) {
             frames += real.FramesPresented() - frames_before;
             us += platform.NowUs() - start;
         }
-        const double per = passes > 0 ? static_cast<double>(frames) / passes : 0;
+        const double per =
+            passes > 0 ? static_cast<double>(frames) / static_cast<double>(passes) : 0;
         all_one = all_one && frames == passes;
-        std::printf("%-9s %7.1f %7.1f %7.3f %10.2f\n", kind.name,
-                    static_cast<double>(passes) / rounds, static_cast<double>(frames) / rounds, per,
-                    frames > 0 ? static_cast<double>(us) / 1000.0 / frames : 0.0);
+        std::printf(
+            "%-9s %7.1f %7.1f %7.3f %10.2f\n", kind.name,
+            static_cast<double>(passes) / static_cast<double>(rounds),
+            static_cast<double>(frames) / static_cast<double>(rounds), per,
+            frames > 0 ? static_cast<double>(us) / 1000.0 / static_cast<double>(frames) : 0.0);
     }
     std::printf(all_one ? "one frame per pass\n" : "NOT one frame per pass\n");
     std::fflush(stdout);

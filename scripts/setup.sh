@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what a Debian 12 machine lacks for building and testing ssstarwick, then builds it.
-# Sourced by run.sh and test.sh; safe to run again: it installs and rebuilds only what is missing.
+# Run by run.sh and test.sh, which may pass further CMake options as arguments; safe to run
+# again: it installs and rebuilds only what is missing.
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${SSSTARWICK_BUILD_DIR:-$top/build}"
 
 packages=(
-    build-essential cmake pkg-config procps
+    build-essential cmake pkg-config procps clang-format
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
@@ -37,5 +38,5 @@ if ((${#missing[@]})); then
     "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -115,7 +115,7 @@ std::string CheckPass(const std::vector<Frame>& frames, int kind, int out_row, i
     const float width = tk::script::ScriptedBackend::kFixedCharTwips *
                         static_cast<float>(CharacterProfiles[in_row].size());
     std::vector<long> line;
-    for (long position = Round(W); position > -width;) {
+    for (long position = Round(W); static_cast<float>(position) > -width;) {
         position -= 100;
         line.push_back(position);
     }

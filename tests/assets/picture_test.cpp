@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "RLE8 data truncated"},
         BrokenStream{"stored_top_down", Rle8File({4, 5, 0, 0, 4, 6, 0, 1}, 0, -kSmallHeight),
                      "top-down"}),
-    [](const testing::TestParamInfo<BrokenStream>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BrokenStream>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 std::vector<std::uint8_t> SmallRgb24() {
     QImage image(30, 20, QImage::Format_RGB32);

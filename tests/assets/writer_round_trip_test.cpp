@@ -163,6 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"two_pixels", 2, 3, [](int x, int y) { return static_cast<std::uint8_t>(x + y); }},
         RowCase{"index_zero_everywhere", 300, 200, [](int, int) { return std::uint8_t{0}; }},
         RowCase{"noise", 300, 20, Noise}),
-    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RowCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace
