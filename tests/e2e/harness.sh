@@ -74,10 +74,11 @@ skip() {
     exit 77
 }
 
-# start_weston WIDTH HEIGHT: a Wayland compositor nested in the server of start_xvfb, whose
-# pointer and keyboard it takes as its own, so xdotool drives it and screenshots of the root
-# show it; exports WAYLAND_DISPLAY and WESTON_BACKGROUND. The pixman renderer needs no GL driver.
-# A plain background, no on-screen keyboard and no idle blanking keep its screen predictable.
+# start_weston WIDTH HEIGHT [COMMAND PREFIX...]: a Wayland compositor nested in the server of
+# start_xvfb, whose pointer and keyboard it takes as its own, so xdotool drives it and
+# screenshots of the root show it; run under the prefix when one is given (another user, say).
+# Exports WAYLAND_DISPLAY, WESTON_BACKGROUND and WESTON_PID. The pixman renderer needs no GL
+# driver; a plain background, no on-screen keyboard and no idle blanking keep it predictable.
 start_weston() {
     command -v weston >/dev/null 2>&1 || skip "weston is not installed"
     local ini="$E2E_TMP/weston.ini"
@@ -85,8 +86,9 @@ start_weston() {
         'panel-position=top' 'locking=false' '[input-method]' 'path=' >"$ini"
     export WESTON_BACKGROUND="48,48,48"
     export WAYLAND_DISPLAY="ssw-wayland"
-    weston --backend=x11-backend.so --use-pixman --config="$ini" --socket="$WAYLAND_DISPLAY" \
-        --width="$1" --height="$2" >"$E2E_TMP/weston.log" 2>&1 &
+    "${@:3}" weston --backend=x11-backend.so --use-pixman --config="$ini" \
+        --socket="$WAYLAND_DISPLAY" --width="$1" --height="$2" >"$E2E_TMP/weston.log" 2>&1 &
+    WESTON_PID=$!
     wait_for_pixel $(($1 - 1)) $(($2 - 1)) "$WESTON_BACKGROUND" 20 ||
         fail "weston did not come up: $(tail -n 3 "$E2E_TMP/weston.log")"
     # Weston moves its pointer by the X pointer's steps, not to its place, and misses the first
@@ -95,4 +97,10 @@ start_weston() {
     for round in 1 2; do
         xdotool mousemove $(($1 - 1)) $(($2 - 1)) sleep 0.1 mousemove 0 0 sleep 0.1
     done
+}
+
+# stop_weston: ends the compositor of start_weston and waits until it has gone.
+stop_weston() {
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
 }

@@ -4,6 +4,7 @@
 # to the X server; the show covers the whole output, weston's panel included, without a pointer;
 # moves that change one coordinate keep it, and a key, a button or a move that changes both end
 # it with status 0 and the pointer back. "/C" opens the dialog, takes typed text, and OK ends it.
+# Run as root, the show runs once more with compositor and program as an unprivileged user.
 # Usage: wayland_test.sh PROGRAM STORED_SETTINGS_PROBE QTPATHS
 program="$1"
 probe="$2"
@@ -25,10 +26,13 @@ pointer_drawn() {
         -format %k info:) > 1))
 }
 
+# The command prefix that the compositor and the show run under.
+as_user=()
+
 # start_show: pointer at rest, starts "/S" and waits for the show; sets SHOW.
 start_show() {
     xdotool mousemove "$rest_x" "$rest_y"
-    "$program" /S &
+    "${as_user[@]}" "$program" /S &
     SHOW=$!
     wait_for_pixel 1010 750 "$blue" 20 || fail "no show on the compositor"
 }
@@ -48,37 +52,42 @@ expect_end() {
     pointer_drawn || fail "no pointer after $1"
 }
 
+# show_rounds: every check of the show, on a compositor that start_weston has started.
+show_rounds() {
+    xdotool mousemove "$rest_x" "$rest_y"
+    sleep 0.3
+    pointer_drawn || fail "the check cannot see weston's pointer"
+
+    start_show
+    screenshot "$E2E_TMP/show.png"
+    # The top right corner is under weston's panel unless the show is full screen.
+    for xy in "0 767" "1023 0" "1023 767" "512 700"; do
+        [[ "$(pixel "$E2E_TMP/show.png" $xy)" == "$blue" ]] || fail "not blue at $xy"
+    done
+    [[ -z "$(xdotool search --class ssstarwick 2>/dev/null)" ]] ||
+        fail "the show went to the X server, not to the compositor"
+    ! pointer_drawn || fail "the pointer is drawn during the show"
+    # Whether the compositor's first position or the first move is the one recorded, these keep one
+    # coordinate of both.
+    xdotool mousemove "$rest_x" 650 sleep 0.3 mousemove "$rest_x" 600
+    expect_running "a move along one axis"
+    xdotool key a
+    expect_end "a key"
+
+    start_show
+    xdotool mousemove 850 "$rest_y" sleep 0.3 mousemove 800 "$rest_y"
+    expect_running "a move along the other axis"
+    xdotool click 1
+    expect_end "a button"
+
+    start_show
+    xdotool mousemove 700 600 sleep 0.3 mousemove 600 500
+    expect_end "a move along both axes"
+}
+
 start_xvfb 1024 768
 start_weston 1024 768
-xdotool mousemove "$rest_x" "$rest_y"
-sleep 0.3
-pointer_drawn || fail "the check cannot see weston's pointer"
-
-start_show
-screenshot "$E2E_TMP/show.png"
-# The top right corner is under weston's panel unless the show is full screen.
-for xy in "0 767" "1023 0" "1023 767" "512 700"; do
-    [[ "$(pixel "$E2E_TMP/show.png" $xy)" == "$blue" ]] || fail "not blue at $xy"
-done
-[[ -z "$(xdotool search --class ssstarwick 2>/dev/null)" ]] ||
-    fail "the show went to the X server, not to the compositor"
-! pointer_drawn || fail "the pointer is drawn during the show"
-# Whether the compositor's first position or the first move is the one recorded, these keep one
-# coordinate of both.
-xdotool mousemove "$rest_x" 650 sleep 0.3 mousemove "$rest_x" 600
-expect_running "a move along one axis"
-xdotool key a
-expect_end "a key"
-
-start_show
-xdotool mousemove 850 "$rest_y" sleep 0.3 mousemove 800 "$rest_y"
-expect_running "a move along the other axis"
-xdotool click 1
-expect_end "a button"
-
-start_show
-xdotool mousemove 700 600 sleep 0.3 mousemove 600 500
-expect_end "a move along both axes"
+show_rounds
 
 # The compositor places the dialog, so it is found as what changed on the screen; the keys go to
 # the keyword box when the dialog comes up right. Tab passes the unavailable check box.
@@ -102,4 +111,16 @@ done
 xdotool key Tab space
 wait_exit "$dialog" 10
 ((EXIT_STATUS == 0)) || fail "OK ended the dialog with status $EXIT_STATUS"
+
+if (($(id -u) == 0)); then
+    stop_weston
+    home="$E2E_TMP/nobody"
+    mkdir -p -m 700 "$home/config" "$home/runtime"
+    chown -R nobody:nogroup "$home"
+    chmod 711 "$E2E_TMP"
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime")
+    start_weston 1024 768 "${as_user[@]}"
+    show_rounds
+fi
 echo "wayland: ok"
