@@ -26,6 +26,17 @@ pointer_drawn() {
         -format %k info:) > 1))
 }
 
+# wait_for_window BEFORE SECONDS: waits until a window has come up over the screenshot BEFORE.
+# The compositor places windows, so a window is found as what changed on the screen.
+wait_for_window() {
+    local deadline=$((SECONDS + $2))
+    until screenshot "$E2E_TMP/now.png" &&
+        (($(compare -metric AE "$1" "$E2E_TMP/now.png" null: 2>&1) > 5000)); do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
 # The command prefix that the compositor and the show run under.
 as_user=()
 
@@ -58,7 +69,15 @@ show_rounds() {
     sleep 0.3
     pointer_drawn || fail "the check cannot see weston's pointer"
 
-    start_show
+    # Keys and buttons while the splash is up go to the splash, which takes none.
+    xdotool mousemove "$rest_x" "$rest_y"
+    screenshot "$E2E_TMP/desktop.png"
+    "${as_user[@]}" "$program" /S &
+    SHOW=$!
+    wait_for_window "$E2E_TMP/desktop.png" 15 || fail "no splash on the compositor"
+    xdotool key Escape space a Return click 1 click 3
+    wait_for_pixel 1010 750 "$blue" 20 || fail "no show on the compositor after the splash"
+    expect_running "input during the splash"
     screenshot "$E2E_TMP/show.png"
     # The top right corner is under weston's panel unless the show is full screen.
     for xy in "0 767" "1023 0" "1023 767" "512 700"; do
@@ -89,17 +108,12 @@ start_xvfb 1024 768
 start_weston 1024 768
 show_rounds
 
-# The compositor places the dialog, so it is found as what changed on the screen; the keys go to
-# the keyword box when the dialog comes up right. Tab passes the unavailable check box.
+# The keys go to the keyword box when the dialog comes up right. Tab passes the unavailable
+# check box.
 screenshot "$E2E_TMP/desktop.png"
 "$program" /C &
 dialog=$!
-deadline=$((SECONDS + 15))
-until screenshot "$E2E_TMP/dialog.png" &&
-    (($(compare -metric AE "$E2E_TMP/desktop.png" "$E2E_TMP/dialog.png" null: 2>&1) > 10000)); do
-    ((SECONDS < deadline)) || fail "no dialog on the compositor"
-    sleep 0.1
-done
+wait_for_window "$E2E_TMP/desktop.png" 15 || fail "no dialog on the compositor"
 [[ -z "$(xdotool search --name '^Starwick ScreenSaver$' 2>/dev/null)" ]] ||
     fail "the dialog went to the X server, not to the compositor"
 xdotool type --delay 40 "wayland"
