@@ -77,15 +77,16 @@ skip() {
 # start_weston WIDTH HEIGHT [COMMAND PREFIX...]: a Wayland compositor nested in the server of
 # start_xvfb, whose pointer and keyboard it takes as its own, so xdotool drives it and
 # screenshots of the root show it; run under the prefix when one is given (another user, say).
-# Exports WAYLAND_DISPLAY, WESTON_BACKGROUND and WESTON_PID. The pixman renderer needs no GL
-# driver; a plain background, no on-screen keyboard and no idle blanking keep it predictable.
+# Exports WAYLAND_DISPLAY and XDG_SESSION_TYPE as a Wayland session has them, WESTON_BACKGROUND
+# and WESTON_PID. The pixman renderer needs no GL driver; a plain background, no on-screen
+# keyboard and no idle blanking keep the compositor's screen predictable.
 start_weston() {
     command -v weston >/dev/null 2>&1 || skip "weston is not installed"
     local ini="$E2E_TMP/weston.ini"
     printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff303030' \
         'panel-position=top' 'locking=false' '[input-method]' 'path=' >"$ini"
     export WESTON_BACKGROUND="48,48,48"
-    export WAYLAND_DISPLAY="ssw-wayland"
+    export WAYLAND_DISPLAY="ssw-wayland" XDG_SESSION_TYPE="wayland"
     "${@:3}" weston --backend=x11-backend.so --use-pixman --config="$ini" \
         --socket="$WAYLAND_DISPLAY" --width="$1" --height="$2" >"$E2E_TMP/weston.log" 2>&1 &
     WESTON_PID=$!

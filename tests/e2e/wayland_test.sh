@@ -4,7 +4,8 @@
 # to the X server; the show covers the whole output, weston's panel included, without a pointer;
 # moves that change one coordinate keep it, and a key, a button or a move that changes both end
 # it with status 0 and the pointer back. "/C" opens the dialog, takes typed text, and OK ends it.
-# Run as root, the show runs once more with compositor and program as an unprivileged user.
+# Run as root, the show runs once more with compositor and program as an unprivileged user, in a
+# session without XWayland (no DISPLAY).
 # Usage: wayland_test.sh PROGRAM STORED_SETTINGS_PROBE QTPATHS
 program="$1"
 probe="$2"
@@ -37,13 +38,15 @@ wait_for_window() {
     done
 }
 
-# The command prefix that the compositor and the show run under.
+# The command prefix that the compositor and the show run under, and what the show's
+# environment lacks.
 as_user=()
+unset_env=()
 
 # start_show: pointer at rest, starts "/S" and waits for the show; sets SHOW.
 start_show() {
     xdotool mousemove "$rest_x" "$rest_y"
-    "${as_user[@]}" "$program" /S &
+    "${as_user[@]}" env "${unset_env[@]}" "$program" /S &
     SHOW=$!
     wait_for_pixel 1010 750 "$blue" 20 || fail "no show on the compositor"
 }
@@ -72,7 +75,7 @@ show_rounds() {
     # Keys and buttons while the splash is up go to the splash, which takes none.
     xdotool mousemove "$rest_x" "$rest_y"
     screenshot "$E2E_TMP/desktop.png"
-    "${as_user[@]}" "$program" /S &
+    "${as_user[@]}" env "${unset_env[@]}" "$program" /S &
     SHOW=$!
     wait_for_window "$E2E_TMP/desktop.png" 15 || fail "no splash on the compositor"
     xdotool key Escape space a Return click 1 click 3
@@ -135,6 +138,7 @@ if (($(id -u) == 0)); then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
         env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime")
     start_weston 1024 768 "${as_user[@]}"
+    unset_env=(-u DISPLAY)
     show_rounds
 fi
 echo "wayland: ok"
