@@ -43,11 +43,16 @@ wait_for_window() {
 as_user=()
 unset_env=()
 
-# start_show: pointer at rest, starts "/S" and waits for the show; sets SHOW.
-start_show() {
+# launch: pointer at rest, starts "/S"; sets SHOW.
+launch() {
     xdotool mousemove "$rest_x" "$rest_y"
     "${as_user[@]}" env "${unset_env[@]}" "$program" /S &
     SHOW=$!
+}
+
+# start_show: launches the show and waits for it.
+start_show() {
+    launch
     wait_for_pixel 1010 750 "$blue" 20 || fail "no show on the compositor"
 }
 
@@ -73,10 +78,8 @@ show_rounds() {
     pointer_drawn || fail "the check cannot see weston's pointer"
 
     # Keys and buttons while the splash is up go to the splash, which takes none.
-    xdotool mousemove "$rest_x" "$rest_y"
     screenshot "$E2E_TMP/desktop.png"
-    "${as_user[@]}" env "${unset_env[@]}" "$program" /S &
-    SHOW=$!
+    launch
     wait_for_window "$E2E_TMP/desktop.png" 15 || fail "no splash on the compositor"
     xdotool key Escape space a Return click 1 click 3
     wait_for_pixel 1010 750 "$blue" 20 || fail "no show on the compositor after the splash"
@@ -89,8 +92,8 @@ show_rounds() {
     [[ -z "$(xdotool search --class ssstarwick 2>/dev/null)" ]] ||
         fail "the show went to the X server, not to the compositor"
     ! pointer_drawn || fail "the pointer is drawn during the show"
-    # Whether the compositor's first position or the first move is the one recorded, these keep one
-    # coordinate of both.
+    # Each move keeps one coordinate of the resting place and of the move before, so none changes
+    # both, whichever position the show records first.
     xdotool mousemove "$rest_x" 650 sleep 0.3 mousemove "$rest_x" 600
     expect_running "a move along one axis"
     xdotool key a
