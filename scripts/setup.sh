@@ -12,7 +12,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
+    qt6-wayland # Qt's Wayland plugin; without it a Wayland desktop runs the program on XWayland
     xvfb xauth xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxdamage-dev libxtst-dev
+    weston # the compositor of the Wayland end-to-end test, nested in Xvfb
 )
 
 missing=()

@@ -67,3 +67,41 @@ wait_exit() {
     EXIT_STATUS=0
     wait "$1" || EXIT_STATUS=$?
 }
+
+# skip REASON: the test cannot run on this machine; CTest reads status 77 as skipped.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# start_weston WIDTH HEIGHT [COMMAND PREFIX...]: a Wayland compositor nested in the server of
+# start_xvfb, whose pointer and keyboard it takes as its own, so xdotool drives it and
+# screenshots of the root show it; run under the prefix when one is given (another user, say).
+# Exports WAYLAND_DISPLAY and XDG_SESSION_TYPE as a Wayland session has them, WESTON_BACKGROUND
+# and WESTON_PID. The pixman renderer needs no GL driver; a plain background, no on-screen
+# keyboard and no idle blanking keep the compositor's screen predictable.
+start_weston() {
+    command -v weston >/dev/null 2>&1 || skip "weston is not installed"
+    local ini="$E2E_TMP/weston.ini"
+    printf '%s\n' '[core]' 'idle-time=0' '[shell]' 'background-color=0xff303030' \
+        'panel-position=top' 'locking=false' '[input-method]' 'path=' >"$ini"
+    export WESTON_BACKGROUND="48,48,48"
+    export WAYLAND_DISPLAY="ssw-wayland" XDG_SESSION_TYPE="wayland"
+    "${@:3}" weston --backend=x11-backend.so --use-pixman --config="$ini" \
+        --socket="$WAYLAND_DISPLAY" --width="$1" --height="$2" >"$E2E_TMP/weston.log" 2>&1 &
+    WESTON_PID=$!
+    wait_for_pixel $(($1 - 1)) $(($2 - 1)) "$WESTON_BACKGROUND" 20 ||
+        fail "weston did not come up: $(tail -n 3 "$E2E_TMP/weston.log")"
+    # Weston moves its pointer by the X pointer's steps, not to its place, and misses the first
+    # step. Pushed into the top left corner, both pointers stand at 0,0 and move together after.
+    local round
+    for round in 1 2; do
+        xdotool mousemove $(($1 - 1)) $(($2 - 1)) sleep 0.1 mousemove 0 0 sleep 0.1
+    done
+}
+
+# stop_weston: ends the compositor of start_weston and waits until it has gone.
+stop_weston() {
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+}

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <filesystem>
+#include <memory>
 
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_painter.h"
@@ -15,6 +17,9 @@ namespace {
 TEST(InstanceLock, ASecondHolderSeesTheFirstAndTheLockDiesWithItsProcess) {
     char dir[] = "/tmp/ssw-lock-XXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
+    // The lock file lives there; the directory goes with the test, however it ends.
+    const std::unique_ptr<char, void (*)(char*)> remove_dir(
+        dir, [](char* d) { std::filesystem::remove_all(d); });
     ::setenv("XDG_RUNTIME_DIR", dir, 1);
     const std::string name = "ssw-test";
 
