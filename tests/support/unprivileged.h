@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -38,6 +39,9 @@ inline bool RunUnprivileged(const std::vector<std::filesystem::path>& owned,
             ::lchown(entry.path().c_str(), uid, gid);
         }
     }
+    // Flushed either side of the fork, so that the child neither repeats the parent's output nor
+    // loses its own failures to _Exit.
+    std::fflush(stdout);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setresgid(gid, gid, gid) != 0 ||
@@ -45,6 +49,7 @@ inline bool RunUnprivileged(const std::vector<std::filesystem::path>& owned,
             std::_Exit(2);
         }
         body();
+        std::fflush(stdout);
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
