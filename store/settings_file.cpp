@@ -14,13 +14,32 @@
 #include <cstring>
 #include <set>
 
+#include "store/file_lock.h"
+
 namespace store {
 namespace {
 
 constexpr mode_t kDirectoryMode = 0700;
+constexpr std::string_view kLockFileName = ".lock";
+// Long enough for any write another instance has under way, short enough that the dialog never
+// seems to hang on a lock that some other program keeps.
+constexpr std::chrono::milliseconds kLockPatience{2000};
 constexpr std::string_view kDamagedSuffix = ".damaged";
 // Beyond this many kept copies something keeps damaging the file; the write then fails.
 constexpr int kMaxDamagedCopies = 100;
+
+// Standard error, one write per line so that two processes do not interleave halves. With a
+// `once_for` (what tells one state of a file from another), a line that this process has said
+// already about that same state is not said again.
+void Say(const std::string& line, const std::string* once_for = nullptr) {
+    static std::set<std::string> said;
+    if (once_for != nullptr && !said.insert(line + '\0' + *once_for).second) {
+        return;
+    }
+    const std::string text = "ssstarwick: " + line + "\n";
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+}
 
 std::string ErrnoText(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -40,11 +59,6 @@ bool ReadAtMost(int fd, off_t size, std::string& bytes) {
     const QByteArray read = file.read(static_cast<qint64>(size) + 1);
     bytes = read.toStdString();
     return file.error() == QFileDevice::NoError;
-}
-
-std::string TooLarge() {
-    return "it is larger than the " + std::to_string(kMaxSettingsFileBytes) +
-           " bytes a settings file may hold";
 }
 
 // A hard link keeps the bytes without a moment in which no file is there; a directory, or a
@@ -80,9 +94,17 @@ bool SyncDirectory(const std::string& path, std::string& problem) {
     return synced;
 }
 
-}  // namespace
+struct SettingsFile {
+    Settings settings;
+    // False when the file is there but could not be read (its mode, an I/O error): it must not
+    // be replaced, since nothing of it could be kept.
+    bool readable = true;
+    // True when the file holds bytes that `settings` lacks (a line not understood, a file too
+    // large or not a regular file), which a write keeps aside before it replaces the file.
+    bool damaged = false;
+};
 
-SettingsFile ReadSettingsFile(const std::string& path) {
+SettingsFile ReadFile(const std::string& path) {
     SettingsFile file;
     std::string problem;
     std::string bytes;
@@ -97,15 +119,15 @@ SettingsFile ReadSettingsFile(const std::string& path) {
     } else if (!S_ISREG(status.st_mode)) {
         file.damaged = true;
         problem = S_ISDIR(status.st_mode) ? "it is a directory" : "it is not a regular file";
-    } else if (static_cast<std::size_t>(status.st_size) > kMaxSettingsFileBytes) {
-        file.damaged = true;
-        problem = TooLarge();
-    } else if (!ReadAtMost(fd, status.st_size, bytes)) {
+    } else if (static_cast<std::size_t>(status.st_size) <= kMaxSettingsFileBytes &&
+               !ReadAtMost(fd, status.st_size, bytes)) {
         file.readable = false;
         problem = ErrnoText("cannot read it");
-    } else if (bytes.size() > kMaxSettingsFileBytes) {
+    } else if (static_cast<std::size_t>(status.st_size) > kMaxSettingsFileBytes ||
+               bytes.size() > kMaxSettingsFileBytes) {
         file.damaged = true;
-        problem = TooLarge();
+        problem = "it is larger than the " + std::to_string(kMaxSettingsFileBytes) +
+                  " bytes a settings file may hold";
     }
     // The same file in the same state is reported once, however often it is read.
     std::string state;
@@ -136,6 +158,10 @@ SettingsFile ReadSettingsFile(const std::string& path) {
     return file;
 }
 
+// A writer killed between QSaveFile's naming of its temporary file and the rename leaves that
+// file behind as "<name>.XXXXXX". The caller holds the lock, so no live writer owns one now.
+// Only the settings' own folder is cleared, never the folder of a link's target, which is the
+// user's; failing costs only disk space, so it is not reported.
 void RemoveLeftoverTemporaries(const std::string& path) {
     const QFileInfo file(QFile::decodeName(path.c_str()));
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
@@ -148,11 +174,15 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     }
 }
 
+// Where a write lands: the target when the file is a symbolic link, so that a settings file
+// linked in from elsewhere stays a link.
 std::string WritePath(const std::string& path) {
     const QFileInfo info(QFile::decodeName(path.c_str()));
     return info.isSymLink() ? QFile::encodeName(info.symLinkTarget()).toStdString() : path;
 }
 
+// Replaces `path` whole, mode 0600, on disk before it returns; with `keep_old`, the file there
+// is kept aside first.
 bool WriteSettingsFile(const std::string& path, std::string_view bytes, bool keep_old,
                        std::string& problem) {
     if (bytes.size() > kMaxSettingsFileBytes) {
@@ -178,6 +208,8 @@ bool WriteSettingsFile(const std::string& path, std::string_view bytes, bool kee
     return SyncDirectory(ParentDirectory(path), problem);
 }
 
+// Creates `path` and any missing parents with mode 0700, whatever the umask; an existing
+// directory is left as it is.
 bool MakePrivateDirectory(const std::string& path, std::string& problem) {
     struct stat status;
     if (::stat(path.c_str(), &status) == 0) {
@@ -207,14 +239,43 @@ bool MakePrivateDirectory(const std::string& path, std::string& problem) {
     return false;
 }
 
-void Say(const std::string& line, const std::string* once_for) {
-    static std::set<std::string> said;
-    if (once_for != nullptr && !said.insert(line + '\0' + *once_for).second) {
-        return;
+bool Update(const std::string& folder, const std::string& path, std::u16string_view section,
+            std::u16string_view key, std::u16string_view value, std::string& problem) {
+    if (!MakePrivateDirectory(folder, problem)) {
+        return false;
     }
-    const std::string text = "ssstarwick: " + line + "\n";
-    std::fputs(text.c_str(), stderr);
-    std::fflush(stderr);
+    // Held from the read to the rename, so that a value another writer saved in between is
+    // neither lost nor overwritten with a stale copy.
+    FileLock lock;
+    if (!lock.Acquire(folder + "/" + std::string(kLockFileName), kLockPatience, problem)) {
+        return false;
+    }
+    RemoveLeftoverTemporaries(path);
+    const std::string target = WritePath(path);
+    SettingsFile file = ReadFile(target);
+    if (!file.readable) {
+        problem = "it cannot be read, so it is left as it is";
+        return false;
+    }
+    file.settings[FoldName(section)][FoldName(key)] = tk::Text(value);
+    return WriteSettingsFile(target, SerialiseSettings(file.settings), file.damaged, problem);
+}
+
+}  // namespace
+
+Settings ReadSettingsFile(const std::string& path) {
+    return ReadFile(path).settings;
+}
+
+bool UpdateSettingsFile(const std::string& folder, std::u16string_view section,
+                        std::u16string_view key, std::u16string_view value) {
+    const std::string path = folder + "/" + std::string(kFileName);
+    std::string problem;
+    if (!Update(folder, path, section, key, value, problem)) {
+        Say("could not save settings file " + path + ": " + problem);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace store
