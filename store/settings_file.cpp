@@ -19,7 +19,7 @@
 namespace store {
 namespace {
 
-constexpr mode_t kDirectoryMode = 0700;
+constexpr mode_t kPrivateUmask = 077;
 constexpr std::string_view kLockFileName = ".lock";
 // Long enough for any write another instance has under way, short enough that the dialog never
 // seems to hang on a lock that some other program keeps.
@@ -208,35 +208,22 @@ bool WriteSettingsFile(const std::string& path, std::string_view bytes, bool kee
     return SyncDirectory(ParentDirectory(path), problem);
 }
 
-// Creates `path` and any missing parents with mode 0700, whatever the umask; an existing
-// directory is left as it is.
+// Creates `path` and any missing parents with mode 0700: the umask may only take rights away,
+// and that of a folder created meanwhile by another thread is only the stricter for it. A new
+// folder's entry is flushed, lest a crash lose the file written into it.
 bool MakePrivateDirectory(const std::string& path, std::string& problem) {
-    struct stat status;
-    if (::stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) {
-            return true;
-        }
-        problem = path + " is not a directory";
-        return false;
-    }
-    const std::string parent = ParentDirectory(path);
-    if (errno == ENOENT && parent != path && !MakePrivateDirectory(parent, problem)) {
-        return false;
-    }
-    // mkdir's mode passes through the umask, so chmod gives the folder its mode. Another
-    // writer may create it at the same moment; that folder serves as well.
-    if (::mkdir(path.c_str(), kDirectoryMode) == 0) {
-        if (::chmod(path.c_str(), kDirectoryMode) != 0) {
-            problem = ErrnoText("cannot make " + path + " private");
-            return false;
-        }
-        return SyncDirectory(parent, problem);
-    }
-    if (errno == EEXIST) {
+    const QString folder = QFile::decodeName(path.c_str());
+    if (QFileInfo(folder).isDir()) {
         return true;
     }
-    problem = ErrnoText("cannot create directory " + path);
-    return false;
+    const mode_t umask = ::umask(kPrivateUmask);
+    const bool made = QDir().mkpath(folder);
+    ::umask(umask);
+    if (!made) {
+        problem = "cannot create the folder " + path;
+        return false;
+    }
+    return SyncDirectory(ParentDirectory(path), problem);
 }
 
 bool Update(const std::string& folder, const std::string& path, std::u16string_view section,
