@@ -12,29 +12,10 @@ constexpr std::string_view kTrailerLine = "#end";
 constexpr int kHexBase = 16;
 constexpr QStringView kHexDigits = u"0123456789ABCDEF";
 
-QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()),
-                   static_cast<qsizetype>(text.size()));
-}
-
-tk::Text ToText(const QString& text) {
-    return tk::Text(reinterpret_cast<const char16_t*>(text.utf16()),
-                    static_cast<std::size_t>(text.size()));
-}
-
 // Characters that would end a line or be taken for syntax. '=' and the brackets only matter in
 // names, but escaping them everywhere keeps one rule for both.
 bool IsReserved(char16_t unit) {
     return unit < 0x20 || unit == 0x7F || unit == u'=' || unit == u'[' || unit == u']';
-}
-
-// "\xHH" or "\uHHHH".
-void AppendHex(QString& out, char16_t kind, char16_t unit, int digits) {
-    out += u'\\';
-    out += QChar(kind);
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
-        out += kHexDigits[(unit >> shift) & 0xF];
-    }
 }
 
 void AppendEscaped(QString& out, std::u16string_view text) {
@@ -45,13 +26,13 @@ void AppendEscaped(QString& out, std::u16string_view text) {
         } else if (unit == u'\n') {
             out += QStringView(u"\\n");
         } else if (IsReserved(unit)) {
-            AppendHex(out, u'x', unit, 2);
+            out += QString::asprintf("\\x%02X", unit);
         } else if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
                    QChar::isLowSurrogate(text[i + 1])) {
             out += QChar(unit);
             out += QChar(text[++i]);
         } else if (QChar::isSurrogate(unit)) {
-            AppendHex(out, u'u', unit, 4);
+            out += QString::asprintf("\\u%04X", unit);
         } else {
             out += QChar(unit);
         }
@@ -107,7 +88,7 @@ bool Unescape(QStringView text, tk::Text& out) {
 }  // namespace
 
 tk::Text FoldName(std::u16string_view name) {
-    return ToText(ToQString(name).toCaseFolded());
+    return QStringView(name).toString().toCaseFolded().toStdU16String();
 }
 
 std::string SerialiseSettings(const Settings& settings) {
