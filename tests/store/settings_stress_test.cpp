@@ -36,6 +36,7 @@ constexpr int kMutations = 2000;
 constexpr int kWritesPerConcurrentWriter = 40;
 // Long enough that a kill often falls inside the write; short enough for hundreds of trials.
 constexpr std::size_t kLargestValue = 64 * 1024;
+constexpr int kTimedWrites = 10;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -91,7 +92,18 @@ class SettingsStressTest : public ::testing::Test {
 TEST_F(SettingsStressTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValueWhole) {
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<std::size_t> size(1, kLargestValue);
-    std::uniform_int_distribution<int> delay_us(0, 3000);
+    // The kills spread over twice the time that the largest write takes on this machine at this
+    // moment (slower under a sanitizer or a loaded machine), so that they fall on both sides of
+    // the rename however fast the writes are.
+    const auto started = std::chrono::steady_clock::now();
+    for (int n = 0; n < kTimedWrites; ++n) {
+        ASSERT_TRUE(Save(Value(u'c', kLargestValue)));
+    }
+    const auto write_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - started)
+                              .count() /
+                          kTimedWrites;
+    std::uniform_int_distribution<int> delay_us(0, 2 * static_cast<int>(write_us) + 100);
     int old_kept = 0;
     int new_kept = 0;
     for (int trial = 0; trial < kKillTrials; ++trial) {
