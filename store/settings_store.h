@@ -3,11 +3,11 @@
 // name, all three compared without regard to case, as on the platform the program came from.
 //
 // Each application has one file, $XDG_CONFIG_HOME/<application>/settings.conf (or
-// $HOME/.config/... when XDG_CONFIG_HOME is unset or not absolute), with one "[section]" block
-// per section; see settings_format.h for its lines. The application's folder name is its
-// case-folded name, with anything but letters, digits, '-', '_' and an inner '.' written as
-// %XX, so no name can reach outside the config directory. The folder holds the file, its
-// ".lock" file and, briefly, the temporary file of a write in progress.
+// $HOME/.config/... when XDG_CONFIG_HOME is unset or not absolute); see settings_format.h for
+// its lines. The application's folder name is its case-folded name, percent-encoded down to
+// letters, digits, '-' and '_', so no name can reach outside the config directory. The folder
+// holds the file (or a link to it), its ".lock" file and, briefly, the temporary file of a
+// write in progress.
 
 #include <functional>
 #include <string>
@@ -20,11 +20,13 @@ namespace store {
 inline constexpr char16_t kApplication[] = u"Rudmek";
 inline constexpr char16_t kSection[] = u"Plimo";
 
-// Reads a value; empty text when never written or when the file is missing or damaged.
+// Reads a value; empty text when never written, or when the file is missing or the value
+// cannot be read from it.
 tk::Text GetSetting(std::u16string_view app, std::u16string_view section, std::u16string_view key);
 
-// Creates or replaces a value; whole on disk before it returns. False (with a message on stderr)
-// when it could not be written.
+// Creates or replaces a value; whole on disk before it returns. Whatever the old file held that
+// could not be read is kept beside it first. False (with a message on stderr) when it could not
+// be written, also when the old file cannot be read or the lock is held too long.
 bool SaveSetting(std::u16string_view app, std::u16string_view section, std::u16string_view key,
                  std::u16string_view value);
 

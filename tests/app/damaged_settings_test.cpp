@@ -1,6 +1,6 @@
-// The program's two roads with a settings file that cannot be used: the show runs its six
-// characters and the dialog opens empty, as with nothing stored, and each read says on standard
-// error which file it ignored.
+// The program's two roads with a settings file of which nothing can be used: the show runs its
+// six characters and the dialog opens empty, as with nothing stored, and each process says once
+// on standard error what is wrong with which file.
 
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "show/show_state.h"
 #include "store/settings_file.h"
 #include "store/settings_store.h"
+#include "tests/support/unprivileged.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ const std::vector<Damage>& Damages() {
     static const std::vector<Damage> damages = {
         {"garbage", [](const fs::path& p) { WriteBytes(p, "\x01\xff rocco=Yes\n"); }},
         {"empty", [](const fs::path& p) { WriteBytes(p, ""); }},
-        {"cut short",
+        {"cut short in its first value",
          [](const fs::path& p) {
              std::ifstream in(p, std::ios::binary);
              std::string bytes((std::istreambuf_iterator<char>(in)), {});
-             WriteBytes(p, bytes.substr(0, bytes.size() - 3));
+             WriteBytes(p, bytes.substr(0, bytes.find("=kw")));
          }},
         {"oversized",
          [](const fs::path& p) {
@@ -65,14 +66,22 @@ const std::vector<Damage>& Damages() {
 
 class DamagedSettingsTest : public SaverTest {
   protected:
-    // True when the damage could be made; root reads a file whatever its mode.
-    bool Arrange(const Damage& damage) {
+    void Arrange(const Damage& damage) {
         Restart();
         EXPECT_TRUE(store::SaveSetting(store::kApplication, store::kSection, u"Rocco", u"Yes"));
         EXPECT_TRUE(store::SaveSetting(store::kApplication, store::kSection, u"KeyWord", u"kw"));
         file_ = store::SettingsPath(store::kApplication);
         damage.apply(file_);
-        return !(std::string(damage.name) == "unreadable" && ::geteuid() == 0);
+    }
+
+    // Root reads a file whatever its mode, so the unreadable file is tried by a user whom the
+    // mode binds. False when there is no such user.
+    bool Try(const Damage& damage, const std::function<void()>& check) {
+        if (std::string(damage.name) != "unreadable") {
+            check();
+            return true;
+        }
+        return test_support::RunUnprivileged({file_.parent_path().parent_path()}, check);
     }
 
     void TearDown() override {
@@ -82,20 +91,14 @@ class DamagedSettingsTest : public SaverTest {
         SaverTest::TearDown();
     }
 
-    // Every line on standard error is the store's message about this file.
-    void ExpectOnlyMessagesAboutTheFile(const std::string& errors, std::size_t at_least) {
-        std::size_t lines = 0;
-        std::size_t start = 0;
-        for (std::size_t end; (end = errors.find('\n', start)) != std::string::npos;
-             start = end + 1, ++lines) {
-            const std::string line = errors.substr(start, end - start);
-            EXPECT_EQ(line.rfind("ssstarwick: ignoring settings file " + file_.string() + ": ", 0),
-                      0u)
-                << line;
-            EXPECT_TRUE(line.ends_with("; reading it as empty")) << line;
-        }
-        EXPECT_EQ(start, errors.size()) << "an unfinished line: " << errors;
-        EXPECT_GE(lines, at_least) << errors;
+    // Standard error holds one line, the store's message about this file, however often the
+    // file was read.
+    void ExpectOneMessageAboutTheFile(const std::string& errors) {
+        EXPECT_EQ(errors.rfind("ssstarwick: settings file " + file_.string(), 0), 0u) << errors;
+        EXPECT_TRUE(errors.ends_with("; reading it as empty\n") ||
+                    errors.ends_with("; reading the rest\n") || errors.ends_with(" is empty\n"))
+            << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
 
     fs::path file_;
@@ -104,51 +107,57 @@ class DamagedSettingsTest : public SaverTest {
 TEST_F(DamagedSettingsTest, TheShowRunsSixCharactersAndSaysWhichFileItIgnored) {
     for (const Damage& damage : Damages()) {
         SCOPED_TRACE(damage.name);
-        if (!Arrange(damage)) {
-            continue;
-        }
-        platform.SetCommandLine(u"/S");
-        platform.SetScreen(kScreenTwips, kScreenTwips);
-        platform.SetStepUs(kStepUs);
-        platform.SetTextMeasure([](const tk::Font&, const tk::Text&) { return 1.0f; });
-        std::vector<int> rows;
-        tk::SetRandomSource([&] {
-            rows.push_back(CurrentIndex);
-            if (rows.size() == kAdvances) {
-                throw tk::script::ProcessEnded{tk::script::kStoppedByTest};
-            }
-            return kZoomInDraw;
+        Arrange(damage);
+        const bool tried = Try(damage, [&] {
+            platform.SetCommandLine(u"/S");
+            platform.SetScreen(kScreenTwips, kScreenTwips);
+            platform.SetStepUs(kStepUs);
+            platform.SetTextMeasure([](const tk::Font&, const tk::Text&) { return 1.0f; });
+            std::vector<int> rows;
+            tk::SetRandomSource([&] {
+                rows.push_back(CurrentIndex);
+                if (rows.size() == kAdvances) {
+                    throw tk::script::ProcessEnded{tk::script::kStoppedByTest};
+                }
+                return kZoomInDraw;
+            });
+            testing::internal::CaptureStderr();
+            const int status = Run();
+            const std::string errors = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, tk::script::kStoppedByTest);
+            EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
+            // The option is read at every advance, but the damage is said once.
+            ExpectOneMessageAboutTheFile(errors);
         });
-        testing::internal::CaptureStderr();
-        const int status = Run();
-        const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, tk::script::kStoppedByTest);
-        EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 0}));
-        // The option is read at every advance, and each read says so.
-        ExpectOnlyMessagesAboutTheFile(errors, kAdvances);
+        if (!tried) {
+            GTEST_SKIP() << "no unprivileged user to read the unreadable file as";
+        }
     }
 }
 
 TEST_F(DamagedSettingsTest, TheDialogOpensEmptyAndWritesNothing) {
     for (const Damage& damage : Damages()) {
         SCOPED_TRACE(damage.name);
-        if (!Arrange(damage)) {
-            continue;
+        Arrange(damage);
+        const bool tried = Try(damage, [&] {
+            const fs::file_time_type before = fs::last_write_time(file_);
+            platform.SetCommandLine(u"/C");
+            platform.StopAfterPumps(5);
+            testing::internal::CaptureStderr();
+            const int status = Run();
+            const std::string errors = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, tk::script::kStoppedByTest);
+            ASSERT_TRUE(form3.Loaded());
+            EXPECT_EQ(form3.Text1.Text(), u"");
+            EXPECT_EQ(form3.Check1.Value(), 0);
+            EXPECT_FALSE(form3.Check1.Enabled());
+            // Opening writes back only what it read, and it read nothing.
+            EXPECT_EQ(fs::last_write_time(file_), before);
+            ExpectOneMessageAboutTheFile(errors);
+        });
+        if (!tried) {
+            GTEST_SKIP() << "no unprivileged user to read the unreadable file as";
         }
-        const fs::file_time_type before = fs::last_write_time(file_);
-        platform.SetCommandLine(u"/C");
-        platform.StopAfterPumps(5);
-        testing::internal::CaptureStderr();
-        const int status = Run();
-        const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, tk::script::kStoppedByTest);
-        ASSERT_TRUE(form3.Loaded());
-        EXPECT_EQ(form3.Text1.Text(), u"");
-        EXPECT_EQ(form3.Check1.Value(), 0);
-        EXPECT_FALSE(form3.Check1.Enabled());
-        // Opening writes back only what it read, and it read nothing.
-        EXPECT_EQ(fs::last_write_time(file_), before);
-        ExpectOnlyMessagesAboutTheFile(errors, 2);
     }
 }
 

@@ -1,7 +1,7 @@
 // The store under hundreds of faults: writers killed at random moments of a write, two writers
 // at once with a reader between them while one of them is killed again and again, a file cut
-// short at every byte and bytes changed at random. A read always sees one write whole, and a
-// file that is not one reads as empty with one message, never a crash.
+// short at every byte and bytes changed at random. A read always sees one write whole; of a
+// damaged file it gets each value whole or not at all, with one message, never a crash.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -33,8 +33,10 @@ constexpr std::uint32_t kSeed = 424242;
 constexpr int kKillTrials = 400;
 constexpr int kConcurrentReads = 300;
 constexpr int kMutations = 2000;
+constexpr int kWritesPerConcurrentWriter = 40;
 // Long enough that a kill often falls inside the write; short enough for hundreds of trials.
 constexpr std::size_t kLargestValue = 64 * 1024;
+constexpr int kTimedWrites = 10;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -90,7 +92,18 @@ class SettingsStressTest : public ::testing::Test {
 TEST_F(SettingsStressTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValueWhole) {
     std::mt19937 random(kSeed);
     std::uniform_int_distribution<std::size_t> size(1, kLargestValue);
-    std::uniform_int_distribution<int> delay_us(0, 3000);
+    // The kills spread over twice the time that the largest write takes on this machine at this
+    // moment (slower under a sanitizer or a loaded machine), so that they fall on both sides of
+    // the rename however fast the writes are.
+    const auto started = std::chrono::steady_clock::now();
+    for (int n = 0; n < kTimedWrites; ++n) {
+        ASSERT_TRUE(Save(Value(u'c', kLargestValue)));
+    }
+    const auto write_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now() - started)
+                              .count() /
+                          kTimedWrites;
+    std::uniform_int_distribution<int> delay_us(0, 2 * static_cast<int>(write_us) + 100);
     int old_kept = 0;
     int new_kept = 0;
     for (int trial = 0; trial < kKillTrials; ++trial) {
@@ -204,22 +217,58 @@ TEST_F(SettingsStressTest, TwoWritersAtOnceNeverShowAReaderATornFile) {
     }
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0) << "the second writer never got a turn";
-    store::Settings parsed;
-    std::string problem;
-    EXPECT_TRUE(store::ParseSettings(ReadBytes(File()), parsed, problem)) << problem;
+    EXPECT_EQ(store::ParseSettings(ReadBytes(File())).faults, std::vector<std::string>{});
 }
 
-TEST_F(SettingsStressTest, AFileCutShortAtAnyByteReadsEmptyWithOneMessage) {
+TEST_F(SettingsStressTest, TwoWritersOfDifferentValuesLoseNoneOfThem) {
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> writers;
+    for (char16_t writer : {u'p', u'q'}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go;
+            (void)!::read(start[0], &go, 1);  // released together with the other writer
+            bool all_saved = true;
+            for (int n = 0; n < kWritesPerConcurrentWriter; ++n) {
+                const tk::Text key = tk::Text(1, writer) + tk::Text(n + 1, u'#');
+                all_saved &= store::SaveSetting(kApplication, kSection, key, key + u"=value");
+            }
+            std::_Exit(all_saved ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // end of file releases both readers at once
+    for (const pid_t child : writers) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    for (char16_t writer : {u'p', u'q'}) {
+        for (int n = 0; n < kWritesPerConcurrentWriter; ++n) {
+            const tk::Text key = tk::Text(1, writer) + tk::Text(n + 1, u'#');
+            EXPECT_EQ(store::GetSetting(kApplication, kSection, key), key + u"=value");
+        }
+    }
+}
+
+TEST_F(SettingsStressTest, AFileCutShortAtAnyByteGivesEachValueWholeOrNotAtAll) {
+    const tk::Text keyword = u"日本語\n= [x]\\";
     ASSERT_TRUE(store::SaveSetting(kApplication, kSection, u"Rocco", u"Yes"));
-    ASSERT_TRUE(Save(u"日本語\n= [x]\\"));
+    ASSERT_TRUE(Save(keyword));
     const std::string whole = ReadBytes(File());
     for (std::size_t length = 0; length < whole.size(); ++length) {
         SCOPED_TRACE("cut at " + std::to_string(length) + " of " + std::to_string(whole.size()));
         WriteBytes(File(), whole.substr(0, length));
         testing::internal::CaptureStderr();
         const tk::Text option = store::GetSetting(kApplication, kSection, u"Rocco");
+        const tk::Text value = Get();
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(option, u"");
+        EXPECT_TRUE(option == u"" || option == u"Yes") << option.size() << " units";
+        EXPECT_TRUE(value == u"" || value == keyword) << value.size() << " units";
         EXPECT_NE(message.find(File().string()), std::string::npos) << message;
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
@@ -231,6 +280,7 @@ TEST_F(SettingsStressTest, BytesChangedAtRandomNeverCrashAReader) {
     const std::string whole = ReadBytes(File());
     std::mt19937 random(kSeed);
     for (int n = 0; n < kMutations; ++n) {
+        SCOPED_TRACE("mutation " + std::to_string(n));
         std::string bytes = whole;
         const int changes = 1 + static_cast<int>(random() % 4);
         for (int k = 0; k < changes; ++k) {
@@ -255,10 +305,7 @@ TEST_F(SettingsStressTest, BytesChangedAtRandomNeverCrashAReader) {
         const tk::Text option = store::GetSetting(kApplication, kSection, u"Rocco");
         const std::string message = testing::internal::GetCapturedStderr();
         // A change that leaves the file well formed is a different file, not a damaged one.
-        if (!message.empty()) {
-            EXPECT_EQ(option, u"") << "mutation " << n;
-            EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-        }
+        EXPECT_LE(std::count(message.begin(), message.end(), '\n'), 1) << message;
     }
 }
 
