@@ -28,6 +28,9 @@ std::vector<Form*> g_loaded;  // in load order
 std::deque<InputEvent> g_queue;
 std::vector<InputEvent> g_polled;
 Form* g_modal = nullptr;
+// The last pump delivered nothing and drew nothing: a caller that pumps again at once is
+// waiting for something to happen.
+bool g_last_pump_idle = false;
 
 bool IsLoaded(const Form* form) {
     return std::find(g_loaded.begin(), g_loaded.end(), form) != g_loaded.end();
@@ -232,7 +235,12 @@ void DoEvents() {
         }
     }
 
-    if (!delivered && !presented && g_queue.empty()) {
+    // A single pump between two steps of the show returns at once; only a caller that comes
+    // back to a pump that found nothing, with nothing drawn since, is in a wait loop.
+    const bool idle = !delivered && !presented && g_queue.empty();
+    const bool waiting = idle && g_last_pump_idle;
+    g_last_pump_idle = idle;
+    if (waiting) {
         std::int64_t wait = kIdleWaitMaxUs;
         for (Form* form : g_loaded) {
             ForEachTimer(*form, [&](Timer& t) {
@@ -257,6 +265,7 @@ void ResetForms() {
     g_loaded.clear();
     g_queue.clear();
     g_modal = nullptr;
+    g_last_pump_idle = false;
 }
 
 }  // namespace tk
