@@ -12,6 +12,7 @@ packages=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
     xvfb xauth xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxdamage-dev libxtst-dev
+    openbox tint2 wmctrl
 )
 
 missing=()

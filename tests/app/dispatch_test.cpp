@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "app/saver_main.h"
@@ -21,6 +22,7 @@ class DispatchTest : public ::testing::Test {
     void SetUp() override {
         char dir[] = "/tmp/ssw-dispatch-XXXXXX";
         ASSERT_NE(::mkdtemp(dir), nullptr);
+        config_dir_ = dir;
         ::setenv("XDG_CONFIG_HOME", dir, 1);
         tk::ResetForms();
         tk::SetPlatform(&platform);
@@ -30,6 +32,8 @@ class DispatchTest : public ::testing::Test {
     void TearDown() override {
         tk::ResetForms();
         tk::SetPlatform(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(config_dir_, ignored);
     }
 
     bool Logged(const std::string& line) const {
@@ -54,6 +58,7 @@ class DispatchTest : public ::testing::Test {
     }
 
     tk::script::ScriptedBackend platform;
+    std::string config_dir_;
 };
 
 TEST_F(DispatchTest, TheFirstTwoCharactersDecideInAnyCase) {
