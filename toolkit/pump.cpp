@@ -45,10 +45,15 @@ void ForEachTimer(Form& form, F&& f) {
     }
 }
 
-// Input goes only to a shown form, and while a modal form is up, only to that one.
+// Input goes only to a shown form, and while a modal form is up, only to that one. A close
+// from outside reaches a hidden form too: its window can be destroyed while it is hidden, and
+// a form whose window has gone must not live on.
 bool Accepts(const InputEvent& event) {
     Form* form = event.form;
-    if (form == nullptr || !IsLoaded(form) || !form->Shown()) {
+    if (form == nullptr || !IsLoaded(form)) {
+        return false;
+    }
+    if (!form->Shown() && event.kind != InputEvent::Kind::Close) {
         return false;
     }
     if (g_modal != nullptr && form != g_modal && event.kind != InputEvent::Kind::Close) {

@@ -126,13 +126,18 @@ TEST_F(PumpTest, UnloadAsksQueryUnloadWhichMayCancel) {
 }
 
 TEST_F(PumpTest, ClosingFromOutsideIsAnUnloadWithItsQueryUnload) {
-    tk::Show(form);
-    tk::InputEvent close{tk::InputEvent::Kind::Close};
-    close.form = &form;
-    platform.AtPump(1, close);
-    tk::DoEvents();
-    EXPECT_FALSE(form.Loaded());
-    EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 0"));
+    // Shown, or loaded and hidden (a hidden window that another client destroys is gone too).
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        form.calls.clear();
+        shown ? tk::Show(form) : tk::Load(form);
+        tk::InputEvent close{tk::InputEvent::Kind::Close};
+        close.form = &form;
+        platform.AtPump(platform.Pumps() + 1, close);
+        tk::DoEvents();
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 0"));
+    }
 }
 
 TEST_F(PumpTest, ReloadingStartsFromTheDesignValues) {

@@ -140,8 +140,8 @@ void QtBackend::EnsureApplication() {
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity_.application_name));
     // Core X input: the program needs plain keys, buttons and moves only, and Qt's XInput 2
     // pointer grab reports success while another client (a drag, an open menu) holds the
-    // pointer, so the show would never ask again and stay without the pointer for good. The
-    // core grab says when it was refused, and the show asks again on every pump until it holds.
+    // pointer, so the show took a refused grab for a held one and never asked again. The core
+    // grab says when it is refused, and the show asks again on every pump until it holds.
     qputenv("QT_XCB_NO_XI2", "1");
     g_unreachable_line = UnreachableDisplayLine();
     const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
@@ -151,6 +151,8 @@ void QtBackend::EnsureApplication() {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
         if (previous != nullptr) {
             previous(m.type, context, m.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(m.text));
         }
     }
     g_held_messages.clear();
