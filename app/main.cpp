@@ -4,8 +4,10 @@
 #include "app/saver_main.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
+#include "toolkit/standard_streams.h"
 
 int main(int argc, char** argv) {
+    tk::EnsureStandardStreams();
     tk::qt::QtBackend platform(argc, argv, app::kIdentity);
     tk::SetPlatform(&platform);
     try {

@@ -15,6 +15,7 @@ packages=(
     qt6-wayland # Qt's Wayland plugin; without it a Wayland desktop runs the program on XWayland
     xvfb xauth xdotool x11-utils imagemagick libx11-dev libxfixes-dev libxdamage-dev libxtst-dev
     weston # the compositor of the Wayland end-to-end test, nested in Xvfb
+    openbox tint2 wmctrl
 )
 
 missing=()

@@ -28,6 +28,9 @@ std::vector<Form*> g_loaded;  // in load order
 std::deque<InputEvent> g_queue;
 std::vector<InputEvent> g_polled;
 Form* g_modal = nullptr;
+// The last pump delivered nothing and drew nothing: a caller that pumps again at once is
+// waiting for something to happen.
+bool g_last_pump_idle = false;
 
 bool IsLoaded(const Form* form) {
     return std::find(g_loaded.begin(), g_loaded.end(), form) != g_loaded.end();
@@ -42,10 +45,15 @@ void ForEachTimer(Form& form, F&& f) {
     }
 }
 
-// Input goes only to a shown form, and while a modal form is up, only to that one.
+// Input goes only to a shown form, and while a modal form is up, only to that one. A close
+// from outside reaches a hidden form too: its window can be destroyed while it is hidden, and
+// a form whose window has gone must not live on.
 bool Accepts(const InputEvent& event) {
     Form* form = event.form;
-    if (form == nullptr || !IsLoaded(form) || !form->Shown()) {
+    if (form == nullptr || !IsLoaded(form)) {
+        return false;
+    }
+    if (!form->Shown() && event.kind != InputEvent::Kind::Close) {
         return false;
     }
     if (g_modal != nullptr && form != g_modal && event.kind != InputEvent::Kind::Close) {
@@ -232,7 +240,12 @@ void DoEvents() {
         }
     }
 
-    if (!delivered && !presented && g_queue.empty()) {
+    // A single pump between two steps of the show returns at once; only a caller that comes
+    // back to a pump that found nothing, with nothing drawn since, is in a wait loop.
+    const bool idle = !delivered && !presented && g_queue.empty();
+    const bool waiting = idle && g_last_pump_idle;
+    g_last_pump_idle = idle;
+    if (waiting) {
         std::int64_t wait = kIdleWaitMaxUs;
         for (Form* form : g_loaded) {
             ForEachTimer(*form, [&](Timer& t) {
@@ -257,6 +270,7 @@ void ResetForms() {
     g_loaded.clear();
     g_queue.clear();
     g_modal = nullptr;
+    g_last_pump_idle = false;
 }
 
 }  // namespace tk

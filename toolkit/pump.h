@@ -21,8 +21,9 @@ void ShowModal(Form& form);
 void Hide(Form& form);
 
 // Delivers queued input and due timer ticks, then draws every shown form that changed as one
-// frame. With nothing to do it waits for the platform, never past the next timer's due time and
-// never longer than kIdleWaitMaxUs, so wait loops around it do not spin a core.
+// frame, and returns without waiting for more. Only when it finds nothing to do twice in a row
+// (a wait loop around it) does the second call wait for the platform, never past the next
+// timer's due time and never longer than kIdleWaitMaxUs, so such loops do not spin a core.
 void DoEvents();
 
 // The platform's wait ends early when input arrives, and the timers bound it, so this cap only

@@ -21,11 +21,13 @@ fail() {
     exit 1
 }
 
-# start_xvfb WIDTH HEIGHT: a server on a free display number, exported as DISPLAY.
+# start_xvfb WIDTH HEIGHT [XVFB OPTION...]: a server on a free display number, exported as
+# DISPLAY, with the program's settings and runtime folders inside the test's own.
 start_xvfb() {
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" "${@:3}" -nolisten tcp -noreset 3>"$fifo" \
+        >/dev/null 2>&1 &
     XVFB_PID=$!
     local number
     read -r -t 20 number <"$fifo" || fail "Xvfb did not start"
@@ -104,4 +106,50 @@ start_weston() {
 stop_weston() {
     kill "$WESTON_PID" 2>/dev/null || true
     wait "$WESTON_PID" 2>/dev/null || true
+}
+
+# start_xvfb_drawing_pointer WIDTH HEIGHT: like start_xvfb, but the server keeps its frame buffer
+# in a file, in which (unlike in a screenshot) the pointer is drawn, and paints the root in its
+# old grey weave, so that the pointer stands out wherever it is.
+start_xvfb_drawing_pointer() {
+    mkdir -p "$E2E_TMP/fb"
+    start_xvfb "$1" "$2" -fbdir "$E2E_TMP/fb" -retro
+}
+
+# pointer_drawn: prints "yes" when the pointer is drawn on the screen where it stands, "no"
+# otherwise; needs start_xvfb_drawing_pointer. The frame buffer shows the pointer, a screenshot
+# never does: where they differ around the pointer, it is drawn.
+pointer_drawn() {
+    local x y
+    eval "$(xdotool getmouselocation --shell | grep -E '^[XY]=')"
+    x=$((X > 16 ? X - 16 : 0)) y=$((Y > 16 ? Y - 16 : 0))
+    convert "xwd:$E2E_TMP/fb/Xvfb_screen0" -crop "48x48+$x+$y" +repage "$E2E_TMP/fb.png"
+    import -window root -crop "48x48+$x+$y" +repage "$E2E_TMP/shot.png"
+    local differ
+    differ="$(compare -metric AE "$E2E_TMP/fb.png" "$E2E_TMP/shot.png" null: 2>&1 || true)"
+    [[ "$differ" != 0 ]] && echo yes || echo no
+}
+
+# start_openbox: runs openbox with its default settings on $DISPLAY and waits until it manages
+# the screen; sets WM_PID.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    local deadline=$((SECONDS + 15))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        ((SECONDS < deadline)) || fail "openbox did not start"
+        sleep 0.1
+    done
+}
+
+# wait_for_window NAME SECONDS: prints the id of the first visible window with that exact
+# title once there is one; fails when none comes.
+wait_for_window() {
+    local deadline=$((SECONDS + $2)) id
+    while ((SECONDS < deadline)); do
+        id="$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window named $1"
 }

@@ -53,6 +53,33 @@ TEST_F(PumpTest, DisabledTimerIsSilentAndReenablingRestartsTheCount) {
     EXPECT_EQ(form.Timer1.DueUs(), 300'000);
 }
 
+TEST_F(PumpTest, APumpWaitsOnlyWhenItIsPolledAgainWithNothingDoneSinceTheLast) {
+    platform.SetStepUs(1'000);  // the first tick is 100 pumps away
+    tk::Show(form);
+    const auto waits = [this] { return platform.Waits().size(); };
+    tk::DoEvents();  // draws the form
+    tk::DoEvents();  // nothing, but the last pump drew: returns at once, as between two steps
+    EXPECT_EQ(waits(), 0u);
+    tk::DoEvents();  // nothing twice in a row: a wait loop, which may wait
+    EXPECT_EQ(waits(), 1u);
+
+    // A caller that changes the model between pumps (a transition's steps) never waits.
+    for (int step = 0; step < 3; ++step) {
+        form.Label1.SetCaption(tk::Text(static_cast<std::size_t>(step + 1), u'x'));
+        tk::DoEvents();
+    }
+    EXPECT_EQ(waits(), 1u);
+
+    // After a delivered tick (the end of a scroll's wait), the next single pump returns at once.
+    platform.SetStepUs(100'000);
+    tk::DoEvents();
+    ASSERT_THAT(form.calls, ::testing::Contains(::testing::StartsWith("Timer1")));
+    platform.SetStepUs(1'000);
+    const std::size_t before = waits();
+    tk::DoEvents();
+    EXPECT_EQ(waits(), before);
+}
+
 TEST_F(PumpTest, InputReachesOnlyAShownForm) {
     tk::Load(form);
     platform.AtPump(1, Key(form, 1));
@@ -99,13 +126,18 @@ TEST_F(PumpTest, UnloadAsksQueryUnloadWhichMayCancel) {
 }
 
 TEST_F(PumpTest, ClosingFromOutsideIsAnUnloadWithItsQueryUnload) {
-    tk::Show(form);
-    tk::InputEvent close{tk::InputEvent::Kind::Close};
-    close.form = &form;
-    platform.AtPump(1, close);
-    tk::DoEvents();
-    EXPECT_FALSE(form.Loaded());
-    EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 0"));
+    // Shown, or loaded and hidden (a hidden window that another client destroys is gone too).
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        form.calls.clear();
+        shown ? tk::Show(form) : tk::Load(form);
+        tk::InputEvent close{tk::InputEvent::Kind::Close};
+        close.form = &form;
+        platform.AtPump(platform.Pumps() + 1, close);
+        tk::DoEvents();
+        EXPECT_FALSE(form.Loaded());
+        EXPECT_THAT(form.calls, ElementsAre("Load", "QueryUnload 0"));
+    }
 }
 
 TEST_F(PumpTest, ReloadingStartsFromTheDesignValues) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,7 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_painter.h"
@@ -47,6 +51,94 @@ TEST(InstanceLock, ASecondHolderSeesTheFirstAndTheLockDiesWithItsProcess) {
     EXPECT_FALSE(third.HeldElsewhere());
     ::close(ready[0]);
     ::close(ready[1]);
+    std::filesystem::remove_all(dir);
+}
+
+// A scratch folder with the lock's environment under it, put back and removed afterwards.
+class LockFolders : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char dir[] = "/tmp/ssw-lockdirs-XXXXXX";
+        ASSERT_NE(::mkdtemp(dir), nullptr);
+        root_ = dir;
+        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
+        std::filesystem::remove_all(root_);
+    }
+    static mode_t Mode(const std::filesystem::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+    std::filesystem::path root_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(LockFolders, WithoutARuntimeFolderTheLockGoesToAPrivateCacheFolderWhateverTheUmask) {
+    const mode_t old_umask = ::umask(0277);
+    tk::qt::InstanceLock first("ssw-test");
+    const bool elsewhere = first.HeldElsewhere();
+    ::umask(old_umask);
+    EXPECT_FALSE(elsewhere);
+    EXPECT_EQ(first.Path(), (root_ / "cache/ssstarwick/ssw-test.lock").string());
+    EXPECT_EQ(Mode(root_ / "cache"), 0700u);
+    EXPECT_EQ(Mode(root_ / "cache/ssstarwick"), 0700u);
+    tk::qt::InstanceLock second("ssw-test");
+    EXPECT_TRUE(second.HeldElsewhere());
+}
+
+TEST_F(LockFolders, AnUnusableOrSharedRuntimeFolderFallsBackAndStillKeepsOneInstance) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path&);
+    } cases[] = {
+        {"missing", [](const std::filesystem::path&) {}},
+        {"a file", [](const std::filesystem::path& p) { std::ofstream(p.string()) << "x"; }},
+        {"writable by all",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directory(p);
+             ::chmod(p.c_str(), 0777);
+         }},
+        {"a symlink to a folder writable by all",
+         [](const std::filesystem::path& p) {
+             std::filesystem::create_directory(p.string() + "-target");
+             ::chmod((p.string() + "-target").c_str(), 01777);
+             std::filesystem::create_directory_symlink(p.string() + "-target", p);
+         }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path runtime = root_ / ("runtime" + std::to_string(n++));
+        c.make(runtime);
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        tk::qt::InstanceLock first("ssw-test");
+        EXPECT_FALSE(first.HeldElsewhere());
+        EXPECT_EQ(first.Path(), (root_ / "cache/ssstarwick/ssw-test.lock").string());
+        tk::qt::InstanceLock second("ssw-test");
+        EXPECT_TRUE(second.HeldElsewhere());
+    }
+}
+
+TEST_F(LockFolders, WithNoPrivateFolderAtAllTheProgramRunsAndSaysWhy) {
+    // Below a file, no folder can be made, even by root.
+    ::setenv("XDG_CACHE_HOME", "/dev/null/cache", 1);
+    ::setenv("HOME", "/dev/null", 1);
+    ::testing::internal::CaptureStderr();
+    tk::qt::InstanceLock lock("ssw-test");
+    EXPECT_FALSE(lock.HeldElsewhere());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(lock.Path().empty());
+    EXPECT_NE(said.find("no private folder for the instance lock"), std::string::npos) << said;
 }
 
 TEST(Fonts, TheJapaneseFaceNamesMapToInstalledJapaneseFaces) {

@@ -290,3 +290,18 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace tk::qt
+
+namespace tk::qt {
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // No form of the program can be minimised, and a window manager that minimises one anyway
+    // may give no way back (no task bar entry, not in the window list): a hidden dialog would
+    // hold the instance lock and block every later show. Minimised from outside is closed from
+    // outside; every setting has been written already, so nothing is lost.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        Post(InputEvent::Kind::Close);
+    }
+}
+
+}  // namespace tk::qt

@@ -1,6 +1,6 @@
 #pragma once
-// The previous-instance flag: an exclusive lock on a file in the user's runtime directory, held
-// for the life of the process. The kernel drops the lock on any exit, a crash or a kill
+// The previous-instance flag: an exclusive lock on a file in a folder only the user can write,
+// held for the life of the process. The kernel drops the lock on any exit, a crash or a kill
 // included, so a dead instance never blocks the next one.
 
 #include <string>
@@ -15,14 +15,16 @@ class InstanceLock {
     InstanceLock& operator=(const InstanceLock&) = delete;
 
     // True when another process holds the lock. Takes the lock on the first call when it is
-    // free. A lock that cannot be made at all (no usable directory) counts as free: a screen
-    // saver that never starts is worse than two at once.
+    // free. Where no lock can be made at all (no private folder to put it in), it says so once
+    // on standard error and counts as free: a screen saver that never starts, and a settings
+    // dialog that never opens, are worse than the rare second show that the lock guards against.
     bool HeldElsewhere();
-    // Where the lock file lives.
-    std::string Path() const;
+    // The lock file this instance opened; empty before the first call or when none could be made.
+    const std::string& Path() const { return path_; }
 
   private:
     std::string name_;
+    std::string path_;
     int fd_ = -1;
     bool checked_ = false;
     bool held_elsewhere_ = false;

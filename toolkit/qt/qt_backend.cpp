@@ -1,7 +1,9 @@
 #include "toolkit/qt/qt_backend.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
@@ -9,13 +11,19 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "toolkit/command_line.h"
 #include "toolkit/form.h"
 #include "toolkit/picture.h"
 #include "toolkit/platform.h"
+#include "toolkit/pump.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/window_loss.h"
+#include "toolkit/qt/x11_hints.h"
+#include "toolkit/qt/x11_pointer.h"
 
 namespace tk::qt {
 namespace {
@@ -31,6 +39,57 @@ bool HaveDisplay() {
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+std::string Env(const char* name, const char* otherwise = "") {
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0' ? std::string(v) : std::string(otherwise);
+}
+
+bool PlatformPluginInstalled(const char* file) {
+    const QString dir =
+        QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+    return QFile::exists(dir + QLatin1String(file));
+}
+
+// The one line said when Qt cannot reach the display it was sent to.
+std::string UnreachableDisplayLine() {
+    const std::string platform = Env("QT_QPA_PLATFORM");
+    std::string line;
+    if (platform.rfind("wayland", 0) == 0) {
+        line = "ssstarwick: cannot open Wayland display \"" + Env("WAYLAND_DISPLAY", "wayland-0") +
+               "\"";
+        if (!PlatformPluginInstalled("libqwayland-generic.so")) {
+            line += ": Qt's Wayland plugin is not installed (Debian package qt6-wayland)";
+        }
+    } else if (platform.empty() && Env("DISPLAY").empty()) {
+        line = "ssstarwick: cannot open Wayland display \"" + Env("WAYLAND_DISPLAY") +
+               "\" (and DISPLAY is unset)";
+    } else if (platform.empty() || platform.rfind("xcb", 0) == 0) {
+        line = "ssstarwick: cannot open X display \"" + Env("DISPLAY") + "\"";
+    } else {
+        line = "ssstarwick: cannot start Qt's platform \"" + platform + "\"";
+    }
+    return line + "\n";
+}
+
+// Qt's messages while it connects to the display: held back, since a display it cannot reach
+// ends in a fatal message (and abort(), a core dump) after a screenful of plugin text. Instead
+// the program says in one line which display it could not open and ends with status 1.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> g_held_messages;
+std::string g_unreachable_line;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fputs(g_unreachable_line.c_str(), stderr);
+        std::_Exit(1);
+    }
+    g_held_messages.push_back({type, QByteArray(context.category), text});
+}
+
 QScreen* Screen() {
     return QGuiApplication::primaryScreen();
 }
@@ -43,15 +102,15 @@ bool WantsGrab(const Form& form) {
 }  // namespace
 
 QtBackend::QtBackend(int argc, char** argv, Identity identity)
-    : argc_(argc),
-      argv_(argv),
-      identity_(identity),
-      command_line_(JoinArguments(argc, argv)),
-      lock_(identity.lock_name) {
+    : identity_(identity), command_line_(JoinArguments(argc, argv)), lock_(identity.lock_name) {
+    qt_argv_[0] = argc > 0 ? argv[0] : const_cast<char*>(identity.application_name);
     clock_.start();
 }
 
-QtBackend::~QtBackend() = default;
+QtBackend::~QtBackend() {
+    // Gone before the application object: an exit from here on is not the display's loss.
+    window_loss_.reset();
+}
 
 void QtBackend::EnsureApplication() {
     if (app_) {
@@ -69,8 +128,28 @@ void QtBackend::EnsureApplication() {
     // The title the host sees is not Qt's application display name: Qt would append that to
     // every window title, and the settings dialog's caption has to stand alone.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(identity_.application_name));
-    app_ = std::make_unique<QApplication>(argc_, argv_);
+    // Core X input: the program needs plain keys, buttons and moves only, and Qt's XInput 2
+    // pointer grab reports success while another client (a drag, an open menu) holds the
+    // pointer, so the show took a refused grab for a held one and never asked again. The core
+    // grab says when it is refused, and the show asks again on every pump until it holds.
+    qputenv("QT_XCB_NO_XI2", "1");
+    g_unreachable_line = UnreachableDisplayLine();
+    const QtMessageHandler previous = qInstallMessageHandler(&HoldMessage);
+    app_ = std::make_unique<QApplication>(qt_argc_, qt_argv_);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& m : g_held_messages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, m.category.constData());
+        if (previous != nullptr) {
+            previous(m.type, context, m.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(m.text));
+        }
+    }
+    g_held_messages.clear();
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    window_loss_ = std::make_unique<WindowLoss>([this](unsigned long id) { WindowDestroyed(id); },
+                                                [this] { DisplayLost(); });
+    app_->installNativeEventFilter(window_loss_.get());
     InstallFontSubstitutions();
     wake_ = std::make_unique<QTimer>();
     wake_->setSingleShot(true);
@@ -113,6 +192,28 @@ void QtBackend::EndProcess() {
     std::_Exit(0);
 }
 
+void QtBackend::WindowDestroyed(unsigned long native_id) {
+    for (auto& [form, window] : windows_) {
+        if (window->internalWinId() == native_id) {
+            InputEvent e{InputEvent::Kind::Close};
+            e.form = &window->Model();
+            queue_.push_back(std::move(e));
+        }
+    }
+}
+
+void QtBackend::DisplayLost() {
+    // Qt is ending the process from inside its dispatch; the forms' QueryUnload handlers only
+    // end it themselves, so running them here is safe, and they end it as a close would.
+    std::vector<Form*> forms;
+    for (auto& [form, window] : windows_) {
+        forms.push_back(&window->Model());
+    }
+    for (Form* form : forms) {
+        tk::Unload(*form, Form::kUnloadFromControlMenu);
+    }
+}
+
 FormWindow* QtBackend::WindowOf(const Form& form) const {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second.get();
@@ -147,6 +248,12 @@ void QtBackend::FormLoaded(Form& form) {
     }
     window->setWindowFlags(flags);
     window->setWindowTitle(ToQString(form.Caption()));
+    if (form.BorderStyle() != Form::kBorderNone && !form.ControlBox()) {
+        // The native window now, so that the window manager reads the hints at its first map
+        // and its frame answer (FrameSize, for centring) already counts them.
+        window->winId();
+        AskForTitleBarOnly(*window, !form.ShowInTaskbar());
+    }
     if (!form.Icon().IsNull()) {
         window->setWindowIcon(QIcon(QPixmap::fromImage(form.Icon().Image())));
     }
@@ -298,10 +405,14 @@ float QtBackend::TextHeight(const Font& font) {
 
 void QtBackend::SetPointerVisible(bool visible) {
     EnsureApplication();
+    // Over the program's own windows a blank cursor; on X11 the pointer is hidden over the
+    // whole screen as well, since the splash leaves most of the desktop uncovered.
     if (!visible && !pointer_hidden_) {
         QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        HideX11Pointer(true);
         pointer_hidden_ = true;
     } else if (visible && pointer_hidden_) {
+        HideX11Pointer(false);
         QGuiApplication::restoreOverrideCursor();
         pointer_hidden_ = false;
     }

@@ -16,6 +16,7 @@ class QApplication;
 namespace tk::qt {
 
 class FormWindow;
+class WindowLoss;
 
 struct Identity {
     const char* application_name;  // also the X11 window class
@@ -58,17 +59,23 @@ class QtBackend : public Backend {
     // at once need no display.
     void EnsureApplication();
     FormWindow* WindowOf(const Form& form) const;
+    // The platform took a window away: unloaded as a close from outside is.
+    void WindowDestroyed(unsigned long native_id);
+    void DisplayLost();
     void PlaceWindow(FormWindow& window);
     // Processes platform events until `deadline_us` or, with `until_event`, the first event.
     void WaitUntil(std::int64_t deadline_us, bool until_event);
     std::int64_t FrameIntervalUs();
 
-    int argc_;
-    char** argv_;
+    // Qt sees only the program's name: the host's words are the program's command line, and
+    // Qt would obey "-platform", "-display" and the rest among them.
+    int qt_argc_ = 1;
+    char* qt_argv_[2] = {nullptr, nullptr};
     Identity identity_;
     Text command_line_;
     InstanceLock lock_;
     std::unique_ptr<QApplication> app_;
+    std::unique_ptr<WindowLoss> window_loss_;
     QElapsedTimer clock_;
     std::unique_ptr<QTimer> wake_;
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;

@@ -97,7 +97,9 @@ class ScriptedBackend : public Backend {
     float TextHeight(const Font& font) override;
     void SetPointerVisible(bool visible) override { pointer_visible_ = visible; }
     void Poll(std::vector<InputEvent>& out) override;
-    void Wait(std::int64_t) override {}
+    // The virtual clock does not move for a wait; the waits are only counted, for the tests.
+    void Wait(std::int64_t max_us) override { waits_.push_back(max_us); }
+    const std::vector<std::int64_t>& Waits() const { return waits_; }
 
   private:
     void Note(const std::string& what, const Form& form);
@@ -119,6 +121,7 @@ class ScriptedBackend : public Backend {
     std::multimap<std::int64_t, InputEvent> at_time_;
     std::vector<Frame> frames_;
     std::vector<std::string> log_;
+    std::vector<std::int64_t> waits_;
 };
 
 }  // namespace tk::script
