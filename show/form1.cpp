@@ -72,7 +72,7 @@ void Form1::Design() {
         tk::Image& image = Image1(k);
         Place(image, 0, 0, 4560, 3060);
         image.SetVisible(false);
-        image.SetBorderStyle(1);
+        image.SetBorderStyle(tk::Image::kBorderFixedSingle);
         image.SetPicture(CharacterPicture(k - 1));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's per-user settings: text values addressed by application, section and value
-// name, all three compared without regard to case, as on the platform the program came from.
+// name, all three compared without regard to case: the dialog stores the keyword as `Keyword`
+// and reads it back as `KeyWord`, and a file edited by hand may spell a name either way.
 //
 // Each application has one file, $XDG_CONFIG_HOME/<application>/settings.conf (or
 // $HOME/.config/... when XDG_CONFIG_HOME is unset or not absolute); see settings_format.h for

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "toolkit/qt/qstring_text.h"
+
 namespace tk {
 
 Text JoinArguments(int argc, char** argv) {
@@ -10,9 +12,7 @@ Text JoinArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         parts << QString::fromLocal8Bit(argv[i]);
     }
-    const QString joined = parts.join(u' ');
-    return Text(reinterpret_cast<const char16_t*>(joined.utf16()),
-                static_cast<std::size_t>(joined.size()));
+    return qt::FromQString(parts.join(u' '));
 }
 
 }  // namespace tk

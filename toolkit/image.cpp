@@ -3,12 +3,6 @@
 #include "toolkit/platform.h"
 
 namespace tk {
-namespace {
-
-// A fixed single border takes two pixels on each side.
-constexpr int kBorderPixels = 2;
-
-}  // namespace
 
 Image::Image(Form& owner, std::string name, int index)
     : Control(owner, Kind::Image, std::move(name), index) {}
@@ -27,7 +21,7 @@ void Image::TakeNaturalSize() {
     if (picture_.IsNull()) {
         return;
     }
-    const int border = border_style_ == 1 ? 2 * kBorderPixels : 0;
+    const int border = border_style_ == kBorderFixedSingle ? 2 * kBorderPixels : 0;
     SetSizeInternal(PixelsToTwipsX(static_cast<float>(picture_.WidthPx() + border)),
                     PixelsToTwipsY(static_cast<float>(picture_.HeightPx() + border)));
 }
@@ -50,7 +44,7 @@ void Image::Reset() {
     Control::Reset();
     picture_ = {};
     stretch_ = false;
-    border_style_ = 0;
+    border_style_ = kBorderNone;
 }
 
 }  // namespace tk

@@ -9,6 +9,10 @@ namespace tk {
 
 class Image : public Control {
   public:
+    enum BorderStyles { kBorderNone = 0, kBorderFixedSingle = 1 };
+    // A fixed single border takes this many pixels on each side of the picture.
+    static constexpr int kBorderPixels = 2;
+
     Image(Form& owner, std::string name, int index = 0);
 
     const tk::Picture& Picture() const { return picture_; }
@@ -28,7 +32,7 @@ class Image : public Control {
 
     tk::Picture picture_;
     bool stretch_ = false;
-    int border_style_ = 0;
+    int border_style_ = kBorderNone;
 };
 
 }  // namespace tk

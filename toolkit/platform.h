@@ -1,6 +1,8 @@
 #pragma once
 // The platform services that the program calls: the installed back end, the screen, the
-// process, the clock. Twips and pixels meet here and nowhere else.
+// process, the clock. Twips and pixels meet here and nowhere else: a back end only tells its
+// screen's ratio, and every conversion either way, the back ends' own included, goes through
+// the four functions below.
 
 #include "toolkit/backend.h"
 #include "toolkit/text.h"

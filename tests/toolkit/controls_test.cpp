@@ -41,7 +41,7 @@ TEST_F(ControlsTest, AnUnstretchedImageTakesThePicturesNaturalSize) {
     EXPECT_EQ(form.Image1.Width(), 4500);
     EXPECT_EQ(form.Image1.Height(), 3000);
 
-    form.Image1.SetBorderStyle(1);  // the border takes two pixels a side
+    form.Image1.SetBorderStyle(tk::Image::kBorderFixedSingle);  // two pixels a side
     form.Image1.SetPicture(picture);
     EXPECT_EQ(form.Image1.Width(), 4560);
     EXPECT_EQ(form.Image1.Height(), 3060);

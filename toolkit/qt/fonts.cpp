@@ -4,6 +4,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
+#include "toolkit/qt/qstring_text.h"
+
 namespace tk::qt {
 namespace {
 
@@ -15,10 +17,6 @@ const QStringList kMinchoStandIns = {"IPAPMincho", "IPA P明朝", "IPAMincho", "
                                      "TakaoPMincho"};
 
 }  // namespace
-
-QString ToQString(const Text& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void InstallFontSubstitutions() {
     QFont::insertSubstitutions(ToQString(kGothicFace), kGothicStandIns);

@@ -18,6 +18,4 @@ QFont ToQFont(const Font& font);
 double TextWidthPx(const Font& font, const Text& text);
 double TextHeightPx(const Font& font);
 
-QString ToQString(const Text& text);
-
 }  // namespace tk::qt

@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <utility>
 
+#include "toolkit/image.h"
 #include "toolkit/label.h"
 
 namespace tk::qt {
@@ -40,7 +41,8 @@ void PaintImage(QPainter& p, const ControlSnapshot& c) {
             p.drawImage(c.rect, image);
         } else {
             // At natural size the picture sits at the control's corner, cut to the control.
-            const QRectF inner = c.border ? c.rect.adjusted(2, 2, -2, -2) : c.rect;
+            constexpr int b = Image::kBorderPixels;
+            const QRectF inner = c.border ? c.rect.adjusted(b, b, -b, -b) : c.rect;
             p.save();
             p.setClipRect(c.rect, Qt::IntersectClip);
             p.drawImage(inner.topLeft(), image);

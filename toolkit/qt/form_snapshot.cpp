@@ -7,6 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/platform.h"
 #include "toolkit/qt/fonts.h"
+#include "toolkit/qt/qstring_text.h"
 
 namespace tk::qt {
 namespace {
@@ -64,7 +65,7 @@ FormSnapshot TakeSnapshot(const Form& form, QSize size_px) {
             const auto& image = static_cast<const Image&>(*control);
             c.picture = image.Picture();
             c.stretch = image.Stretch();
-            c.border = image.BorderStyle() == 1;
+            c.border = image.BorderStyle() == Image::kBorderFixedSingle;
             // Nothing to draw is the same as hidden, and costs no damage.
             c.visible = c.visible && (!c.picture.IsNull() || c.border);
         } else {

@@ -20,6 +20,7 @@
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_painter.h"
 #include "toolkit/qt/frame_extents.h"
+#include "toolkit/qt/qstring_text.h"
 #include "toolkit/textbox.h"
 
 namespace tk::qt {
@@ -119,8 +120,7 @@ void FormWindow::CreateWidgets() {
                     InputEvent e{InputEvent::Kind::TextEdited};
                     e.form = &form_;
                     e.control = control;
-                    e.text = Text(reinterpret_cast<const char16_t*>(t.utf16()),
-                                  static_cast<std::size_t>(t.size()));
+                    e.text = FromQString(t);
                     sink_(std::move(e));
                 });
                 w = edit;

@@ -21,6 +21,7 @@
 #include "toolkit/pump.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_window.h"
+#include "toolkit/qt/qstring_text.h"
 #include "toolkit/qt/window_loss.h"
 #include "toolkit/qt/x11_hints.h"
 #include "toolkit/qt/x11_pointer.h"
@@ -168,12 +169,12 @@ float QtBackend::TwipsPerPixelY() {
 
 float QtBackend::ScreenWidth() {
     EnsureApplication();
-    return static_cast<float>(Screen()->geometry().width()) * TwipsPerPixelX();
+    return PixelsToTwipsX(static_cast<float>(Screen()->geometry().width()));
 }
 
 float QtBackend::ScreenHeight() {
     EnsureApplication();
-    return static_cast<float>(Screen()->geometry().height()) * TwipsPerPixelY();
+    return PixelsToTwipsY(static_cast<float>(Screen()->geometry().height()));
 }
 
 std::int64_t QtBackend::NowUs() {
@@ -181,8 +182,7 @@ std::int64_t QtBackend::NowUs() {
 }
 
 Text QtBackend::TimeOfDay() {
-    const QString t = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
-    return Text(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size()));
+    return FromQString(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
 }
 
 void QtBackend::EndProcess() {
@@ -371,8 +371,8 @@ SizeF QtBackend::FrameSize(const Form& form) {
         const QRect outer = window->frameGeometry();
         const QRect inner = window->geometry();
         if (outer != inner) {
-            return {static_cast<float>(outer.width() - inner.width()) * TwipsPerPixelX(),
-                    static_cast<float>(outer.height() - inner.height()) * TwipsPerPixelY()};
+            return {PixelsToTwipsX(static_cast<float>(outer.width() - inner.width())),
+                    PixelsToTwipsY(static_cast<float>(outer.height() - inner.height()))};
         }
     }
     // Before the window manager has framed the window, ask it what it will draw, once per
@@ -381,26 +381,26 @@ SizeF QtBackend::FrameSize(const Form& form) {
         // Sized first: a window manager draws a resize grip around a window it may resize.
         PlaceWindow(*window);
         if (const std::optional<QMarginsF> m = window->ExpectedFrame()) {
-            return {static_cast<float>(m->left() + m->right()) * TwipsPerPixelX(),
-                    static_cast<float>(m->top() + m->bottom()) * TwipsPerPixelY()};
+            return {PixelsToTwipsX(static_cast<float>(m->left() + m->right())),
+                    PixelsToTwipsY(static_cast<float>(m->top() + m->bottom()))};
         }
     }
     // With no answer, the style's idea of a tool window's frame and small title bar stands in.
     const QStyle* style = QApplication::style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
-    return {static_cast<float>(2 * border) * TwipsPerPixelX(),
-            static_cast<float>(title + 2 * border) * TwipsPerPixelY()};
+    return {PixelsToTwipsX(static_cast<float>(2 * border)),
+            PixelsToTwipsY(static_cast<float>(title + 2 * border))};
 }
 
 float QtBackend::TextWidth(const Font& font, const Text& text) {
     EnsureApplication();
-    return static_cast<float>(TextWidthPx(font, text)) * TwipsPerPixelX();
+    return PixelsToTwipsX(static_cast<float>(TextWidthPx(font, text)));
 }
 
 float QtBackend::TextHeight(const Font& font) {
     EnsureApplication();
-    return static_cast<float>(TextHeightPx(font)) * TwipsPerPixelY();
+    return PixelsToTwipsY(static_cast<float>(TextHeightPx(font)));
 }
 
 void QtBackend::SetPointerVisible(bool visible) {
