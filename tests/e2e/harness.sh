@@ -3,7 +3,7 @@
 
 set -euo pipefail
 
-E2E_TMP="$(mktemp -d /tmp/ssw-e2e-XXXXXX)"
+E2E_TMP="$(mktemp -d -t ssw-e2e-XXXXXX)"  # under $TMPDIR, else /tmp
 XVFB_PID=""
 
 cleanup() {
