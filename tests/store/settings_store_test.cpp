@@ -370,7 +370,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplacedAndReadOnlyFolderFailsThe
         EXPECT_EQ(Get(u"KeyWord"), u"old");
     });
     if (!ran) {
-        GTEST_SKIP() << "no unprivileged user to run as";
+        GTEST_SKIP() << "no unprivileged user who can reach the settings folder";
     }
     EXPECT_EQ(ReadBytes(File()), old_bytes);
     EXPECT_EQ(FolderEntries(Folder()), (std::vector<std::string>{".lock", "settings.conf"}));
