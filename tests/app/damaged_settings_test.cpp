@@ -75,20 +75,13 @@ class DamagedSettingsTest : public SaverTest {
     }
 
     // Root reads a file whatever its mode, so the unreadable file is tried by a user whom the
-    // mode binds. False when there is no such user.
+    // mode binds. False when there is no such user, or it cannot reach the settings folder.
     bool Try(const Damage& damage, const std::function<void()>& check) {
         if (std::string(damage.name) != "unreadable") {
             check();
             return true;
         }
         return test_support::RunUnprivileged({file_.parent_path().parent_path()}, check);
-    }
-
-    void TearDown() override {
-        if (!file_.empty() && fs::exists(file_)) {
-            fs::permissions(file_, fs::perms::owner_all, fs::perm_options::add);
-        }
-        SaverTest::TearDown();
     }
 
     // Standard error holds one line, the store's message about this file, however often the
@@ -130,7 +123,7 @@ TEST_F(DamagedSettingsTest, TheShowRunsSixCharactersAndSaysWhichFileItIgnored) {
             ExpectOneMessageAboutTheFile(errors);
         });
         if (!tried) {
-            GTEST_SKIP() << "no unprivileged user to read the unreadable file as";
+            GTEST_SKIP() << "no unprivileged user who can reach the settings folder";
         }
     }
 }
@@ -156,7 +149,7 @@ TEST_F(DamagedSettingsTest, TheDialogOpensEmptyAndWritesNothing) {
             ExpectOneMessageAboutTheFile(errors);
         });
         if (!tried) {
-            GTEST_SKIP() << "no unprivileged user to read the unreadable file as";
+            GTEST_SKIP() << "no unprivileged user who can reach the settings folder";
         }
     }
 }

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/saver_main.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/script/scripted_backend.h"
@@ -20,10 +20,7 @@ enum class Outcome { Ended, Show, Dialog };
 class DispatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char dir[] = "/tmp/ssw-dispatch-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir, 1);
+        config_.emplace("ssw-dispatch", "XDG_CONFIG_HOME");
         tk::ResetForms();
         tk::SetPlatform(&platform);
         // Long enough for the splash and the first steps of the show, then the test stops it.
@@ -32,9 +29,7 @@ class DispatchTest : public ::testing::Test {
     void TearDown() override {
         tk::ResetForms();
         tk::SetPlatform(nullptr);
-        if (!config_dir_.empty()) {
-            std::filesystem::remove_all(config_dir_);
-        }
+        config_.reset();
     }
 
     bool Logged(const std::string& line) const {
@@ -61,7 +56,7 @@ class DispatchTest : public ::testing::Test {
     tk::script::ScriptedBackend platform;
 
   private:
-    std::string config_dir_;
+    std::optional<test_support::TempDir> config_;
 };
 
 TEST_F(DispatchTest, TheFirstTwoCharactersDecideInAnyCase) {

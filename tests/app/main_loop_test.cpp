@@ -1,11 +1,9 @@
 // The show's road and its main loop, run whole through SaverMain on the scripted back end.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "show/character_table.h"
 #include "show/form1.h"
 #include "show/show_state.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/random.h"
@@ -37,10 +36,6 @@ struct Stretch {
 class MainLoopTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string dir = (std::filesystem::temp_directory_path() / "ssw-loop-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
         tk::ResetForms();
         tk::SetPlatform(&platform);
         platform.SetCommandLine(u"/S");
@@ -54,8 +49,6 @@ class MainLoopTest : public ::testing::Test {
         tk::SetRandomSource({});
         tk::ResetForms();
         tk::SetPlatform(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(config_dir_, ignored);
     }
 
     // Runs the show with these values from the generator; the draw after the last ends it.
@@ -110,7 +103,7 @@ class MainLoopTest : public ::testing::Test {
     std::size_t draws_ = 0;
 
   private:
-    std::string config_dir_;
+    const test_support::TempDir config_{"ssw-loop", "XDG_CONFIG_HOME"};
 };
 
 TEST_F(MainLoopTest, EachPassRunsTheDrawnTransitionThenOneScroll) {

@@ -3,13 +3,14 @@
 // of its process.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/saver_main.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/random.h"
@@ -18,10 +19,7 @@
 class SaverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string dir = (std::filesystem::temp_directory_path() / "ssw-saver-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        config_.emplace("ssw-saver", "XDG_CONFIG_HOME");
         tk::ResetForms();
         tk::SetPlatform(&platform);
     }
@@ -30,8 +28,7 @@ class SaverTest : public ::testing::Test {
         tk::SetRandomSource({});
         tk::ResetForms();
         tk::SetPlatform(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(config_dir_, ignored);
+        config_.reset();
     }
 
     // A fresh platform and settings folder, for each case of a table.
@@ -58,10 +55,10 @@ class SaverTest : public ::testing::Test {
         return std::find(log.begin(), log.end(), line) != log.end();
     }
 
-    const std::filesystem::path& ConfigDir() const { return config_dir_; }
+    const std::filesystem::path& ConfigDir() const { return config_->Path(); }
 
     tk::script::ScriptedBackend platform;
 
   private:
-    std::filesystem::path config_dir_;
+    std::optional<test_support::TempDir> config_;
 };

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <initializer_list>
 #include <ostream>
 
 #include "assets/asset_paths.h"
 #include "bmp_writer.h"
 #include "byte_writer.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/bmp_check.h"
 
 namespace {
@@ -189,16 +188,13 @@ TEST(PictureLoader, MissingOrUnreadableFileIsAnErrorNamingIt) {
     } catch (const tk::PictureError& e) {
         EXPECT_NE(std::string(e.what()).find(":/assets/no_such_picture.bmp"), std::string::npos);
     }
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string folder = dir.path().toStdString();  // a directory cannot be read as a file
-    EXPECT_THROW(tk::Picture::FromFile(folder), tk::PictureError);
+    const test_support::TempDir dir("ssw-picture");  // a directory cannot be read as a file
+    EXPECT_THROW(tk::Picture::FromFile(dir.Path().string()), tk::PictureError);
 }
 
 TEST(PictureLoader, FileOnDiskDecodesAndCopiesShareThePixels) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = QDir(dir.path()).filePath("small.bmp");
+    const test_support::TempDir dir("ssw-picture");
+    const QString path = QString::fromStdString((dir.Path() / "small.bmp").string());
     const std::vector<std::uint8_t> bytes = SmallRgb24();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

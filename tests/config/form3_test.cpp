@@ -3,14 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/saver_main.h"
 #include "store/settings_store.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/script/scripted_backend.h"
@@ -43,10 +42,7 @@ tk::Text FullWidth(const tk::Text& digits) {
 class Form3Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        char dir[] = "/tmp/ssw-form3-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir, 1);
+        config_.emplace("ssw-form3", "XDG_CONFIG_HOME");
         tk::ResetForms();
         tk::SetPlatform(&platform);
         platform.SetScreen(kScreenWidth, kScreenHeight);
@@ -60,7 +56,7 @@ class Form3Test : public ::testing::Test {
         store::SetWriteObserver({});
         tk::ResetForms();
         tk::SetPlatform(nullptr);
-        std::filesystem::remove_all(config_dir_);
+        config_.reset();
     }
 
     // Puts a value in the store as an earlier run would have left it.
@@ -112,7 +108,7 @@ class Form3Test : public ::testing::Test {
     std::vector<std::string> writes;
 
   private:
-    std::string config_dir_;
+    std::optional<test_support::TempDir> config_;
 };
 
 // The focus chain, the button's keys and the boxes' places on the real widgets are in

@@ -10,12 +10,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "config/form3.h"
 #include "store/settings_store.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/qt/qt_backend.h"
@@ -32,10 +31,6 @@ constexpr int kLongTextLength = 40000;
 class Form3WidgetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char dir[] = "/tmp/ssw-form3qt-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir, 1);
         change_ = form3.Text1.OnChange;
         click_ = form3.Check1.OnClick;
         form3.Text1.OnChange = [this] {
@@ -68,7 +63,6 @@ class Form3WidgetsTest : public ::testing::Test {
         tk::ResetForms();
         form3.Text1.OnChange = change_;
         form3.Check1.OnClick = click_;
-        std::filesystem::remove_all(config_dir_);
     }
 
     static void Settle() {
@@ -94,7 +88,7 @@ class Form3WidgetsTest : public ::testing::Test {
     int presses = 0;
 
   private:
-    std::string config_dir_;
+    const test_support::TempDir config_{"ssw-form3qt", "XDG_CONFIG_HOME"};
     std::function<void()> change_;
     std::function<void()> click_;
 };
@@ -230,6 +224,9 @@ TEST_F(Form3WidgetsTest, TheDialogIsDrawnInThePlatformsColours) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder of its own, Qt makes one in /tmp and leaves it there; the instance
+    // lock goes there too, out of the way of a saver that runs meanwhile.
+    const test_support::TempDir runtime("ssw-runtime", "XDG_RUNTIME_DIR");
     ::testing::InitGoogleTest(&argc, argv);
     tk::qt::QtBackend platform(argc, argv, {"ssstarwick-test", "0", "ssstarwick-test"});
     tk::SetPlatform(&platform);

@@ -3,7 +3,7 @@
 
 set -euo pipefail
 
-E2E_TMP="$(mktemp -d /tmp/ssw-e2e-XXXXXX)"
+E2E_TMP="$(mktemp -d -t ssw-e2e-XXXXXX)"  # under $TMPDIR, else /tmp
 XVFB_PID=""
 
 cleanup() {
@@ -22,7 +22,8 @@ fail() {
 }
 
 # start_xvfb WIDTH HEIGHT [XVFB OPTION...]: a server on a free display number, exported as
-# DISPLAY, with the program's settings and runtime folders inside the test's own.
+# DISPLAY, with the program's settings and runtime folders inside the test's own, and the cache
+# folder too, where window managers and Mesa would otherwise leave files in the home folder.
 start_xvfb() {
     local fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
@@ -34,7 +35,8 @@ start_xvfb() {
     export DISPLAY=":$number"
     export XDG_CONFIG_HOME="$E2E_TMP/config"
     export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
-    mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+    export XDG_CACHE_HOME="$E2E_TMP/cache"
+    mkdir -p -m 700 "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$XDG_CACHE_HOME"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 

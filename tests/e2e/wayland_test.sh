@@ -138,6 +138,8 @@ if (($(id -u) == 0)); then
     mkdir -p -m 700 "$home/config" "$home/runtime"
     chown -R nobody:nogroup "$home"
     chmod 711 "$E2E_TMP"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$home" ||
+        skip "the rounds as nobody: $E2E_TMP is inside a folder that nobody cannot enter"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups
         env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime")
     start_weston 1024 768 "${as_user[@]}"

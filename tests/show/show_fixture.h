@@ -3,10 +3,9 @@
 // with the character table filled, as the show's road leaves them before its first advance.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "show/form1.h"
 #include "show/show_state.h"
 #include "store/settings_store.h"
+#include "tests/support/temp_dir.h"
 #include "toolkit/platform.h"
 #include "toolkit/pump.h"
 #include "toolkit/random.h"
@@ -22,10 +22,7 @@
 class ShowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string dir = (std::filesystem::temp_directory_path() / "ssw-show-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-        config_dir_ = dir;
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        config_.emplace("ssw-show", "XDG_CONFIG_HOME");
         tk::ResetForms();
         tk::SetPlatform(&platform);
         original_tick_ = form1.Timer1.OnTimer;
@@ -36,8 +33,7 @@ class ShowTest : public ::testing::Test {
         tk::ResetForms();
         tk::SetPlatform(nullptr);
         tk::SetRandomSource({});
-        std::error_code ignored;
-        std::filesystem::remove_all(config_dir_, ignored);
+        config_.reset();
     }
 
     // A fresh platform and settings folder, for each case of a table.
@@ -82,6 +78,6 @@ class ShowTest : public ::testing::Test {
     tk::script::ScriptedBackend platform;
 
   private:
-    std::string config_dir_;
+    std::optional<test_support::TempDir> config_;
     std::function<void()> original_tick_;
 };

@@ -21,6 +21,7 @@
 
 #include "store/settings_file.h"
 #include "store/settings_format.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"
 
 namespace {
@@ -60,19 +61,6 @@ bool Save(std::u16string_view key, std::u16string_view value) {
 
 class SettingsStoreTest : public testing::Test {
   protected:
-    void SetUp() override {
-        char name[] = "/tmp/store_test.XXXXXX";
-        root_ = ::mkdtemp(name);
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    }
-    void TearDown() override {
-        // A test may have taken permissions away; give them back so the tree can go.
-        for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
-        }
-        fs::remove_all(root_);
-    }
-
     fs::path File() const { return store::SettingsPath(kApplication); }
     fs::path Folder() const { return File().parent_path(); }
 
@@ -83,7 +71,8 @@ class SettingsStoreTest : public testing::Test {
         return testing::internal::GetCapturedStderr();
     }
 
-    fs::path root_;
+    const test_support::TempDir scratch_{"ssw-store", "XDG_CONFIG_HOME", "config"};
+    const fs::path root_ = scratch_.Path();
 };
 
 TEST_F(SettingsStoreTest, NamesCompareWithoutCase) {
@@ -381,7 +370,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplacedAndReadOnlyFolderFailsThe
         EXPECT_EQ(Get(u"KeyWord"), u"old");
     });
     if (!ran) {
-        GTEST_SKIP() << "no unprivileged user to run as";
+        GTEST_SKIP() << "no unprivileged user who can reach the settings folder";
     }
     EXPECT_EQ(ReadBytes(File()), old_bytes);
     EXPECT_EQ(FolderEntries(Folder()), (std::vector<std::string>{".lock", "settings.conf"}));

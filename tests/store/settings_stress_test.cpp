@@ -22,6 +22,7 @@
 
 #include "store/settings_format.h"
 #include "store/settings_store.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -77,16 +78,9 @@ bool IsWhole(const tk::Text& text, char16_t mark, const std::vector<std::size_t>
 
 class SettingsStressTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char name[] = "/tmp/store_stress.XXXXXX";
-        root_ = ::mkdtemp(name);
-        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
     fs::path File() const { return store::SettingsPath(kApplication); }
 
-    fs::path root_;
+    const test_support::TempDir scratch_{"ssw-store-stress", "XDG_CONFIG_HOME", "config"};
 };
 
 TEST_F(SettingsStressTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewValueWhole) {

@@ -18,9 +18,10 @@
 
 namespace test_support {
 
-// False when no unprivileged user exists to run as; the caller then skips the case with
-// GTEST_SKIP(). Otherwise `body` has run, in a child when the tests run as root, and `owned`
-// (with everything below) was given to that user first.
+// False when no unprivileged user exists to run as, or when that user cannot reach `owned` (a
+// $TMPDIR inside a private folder); the caller then skips the case with GTEST_SKIP(). Otherwise
+// `body` has run, in a child when the tests run as root, and `owned` (with everything below) was
+// given to that user first.
 inline bool RunUnprivileged(const std::vector<std::filesystem::path>& owned,
                             const std::function<void()>& body) {
     if (::geteuid() != 0) {
@@ -31,6 +32,8 @@ inline bool RunUnprivileged(const std::vector<std::filesystem::path>& owned,
     if (nobody == nullptr || nobody->pw_uid == 0) {
         return false;
     }
+    // The child's status when it cannot reach the folders it was given.
+    constexpr int kUnreachable = 77;
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     for (const std::filesystem::path& top : owned) {
@@ -48,12 +51,20 @@ inline bool RunUnprivileged(const std::vector<std::filesystem::path>& owned,
             ::setresuid(uid, uid, uid) != 0) {
             std::_Exit(2);
         }
+        for (const std::filesystem::path& top : owned) {
+            if (::access(top.c_str(), X_OK) != 0) {
+                std::_Exit(kUnreachable);
+            }
+        }
         body();
         std::fflush(stdout);
         std::_Exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kUnreachable) {
+        return false;
+    }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the part run as " << nobody->pw_name << " failed (status " << status << ")";
     return true;

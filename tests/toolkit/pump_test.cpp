@@ -12,6 +12,7 @@ using ::testing::ElementsAre;
 class PumpTest : public ScriptedTest {
   protected:
     TestForm form;
+    TestForm other;
 };
 
 TEST_F(PumpTest, LoadRunsDesignThenLoadAndStartsTimersHidden) {
@@ -91,7 +92,6 @@ TEST_F(PumpTest, InputReachesOnlyAShownForm) {
 }
 
 TEST_F(PumpTest, AModalFormKeepsInputFromTheOthers) {
-    TestForm other;
     tk::Show(other);
     platform.AtPump(1, Key(other, 1));
     platform.AtPump(1, Key(form, 2));
@@ -102,8 +102,6 @@ TEST_F(PumpTest, AModalFormKeepsInputFromTheOthers) {
     // Its timer goes on ticking; only input is held back.
     EXPECT_THAT(other.calls, ElementsAre("Load", ::testing::StartsWith("Timer1")));
     EXPECT_FALSE(form.Loaded());
-    // It lives on this test's stack: the pump must not hold it past the test's end.
-    tk::Unload(other);
 }
 
 TEST_F(PumpTest, ModalShowReturnsOnlyAfterTheUnload) {
@@ -171,12 +169,13 @@ class WaitRecorder : public tk::script::ScriptedBackend {
     std::vector<std::int64_t> waits;
 };
 
-TEST(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
-    WaitRecorder platform;
-    tk::ResetForms();
-    tk::SetPlatform(&platform);
-    platform.SetStepUs(1'000);
+class PumpIdle : public ScriptedTestOn<WaitRecorder> {
+  protected:
     TestForm form;
+};
+
+TEST_F(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
+    platform.SetStepUs(1'000);
     form.interval = 1'000;  // further away than the idle bound
     tk::Load(form);
     tk::DoEvents();  // 1 ms: next tick at 1000 ms, so the bound holds
@@ -186,11 +185,7 @@ TEST(PumpIdle, WaitsNoLongerThanTheNextTickNorTheIdleBound) {
     ASSERT_FALSE(platform.waits.empty());
     EXPECT_EQ(platform.waits.front(), tk::kIdleWaitMaxUs);
     EXPECT_EQ(platform.waits.back(), 1'000);
-    tk::ResetForms();
-    tk::SetPlatform(nullptr);
 }
-
-}  // namespace
 
 // A display that is not ready for the next frame until input has come in.
 class SlowDisplay : public tk::script::ScriptedBackend {
@@ -209,26 +204,24 @@ class SlowDisplay : public tk::script::ScriptedBackend {
     std::optional<tk::InputEvent> input;
 };
 
-TEST(PumpFrameWait, InputThatComesWhileAFrameWaitsIsDeliveredBeforeTheFrame) {
-    SlowDisplay platform;
-    tk::ResetForms();
-    tk::SetPlatform(&platform);
+class PumpFrameWait : public ScriptedTestOn<SlowDisplay> {
+  protected:
     TestForm form;
+};
+
+TEST_F(PumpFrameWait, InputThatComesWhileAFrameWaitsIsDeliveredBeforeTheFrame) {
     tk::Show(form);
     tk::DoEvents();
     form.calls.clear();
     form.Label1.SetLeft(100);
     platform.waits_left = 1;
-    tk::InputEvent key{tk::InputEvent::Kind::KeyDown};
-    key.form = &form;
-    key.key_code = 7;
-    platform.input = key;
+    platform.input = Key(form, 7);
     const std::size_t frames_before = platform.Frames().size();
     tk::DoEvents();
     EXPECT_THAT(form.calls, ElementsAre("KeyDown 7"));
     // Still one frame for the pump, drawn after the input.
     ASSERT_EQ(platform.Frames().size(), frames_before + 1);
     EXPECT_EQ(platform.Frames().back()["Label1"].left, 100);
-    tk::ResetForms();
-    tk::SetPlatform(nullptr);
 }
+
+}  // namespace

@@ -8,10 +8,8 @@
 #include <QPainter>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <optional>
-#include <vector>
 
+#include "tests/support/temp_dir.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/form_painter.h"
 #include "toolkit/qt/instance_lock.h"
@@ -19,12 +17,7 @@
 namespace {
 
 TEST(InstanceLock, ASecondHolderSeesTheFirstAndTheLockDiesWithItsProcess) {
-    char dir[] = "/tmp/ssw-lock-XXXXXX";
-    ASSERT_NE(::mkdtemp(dir), nullptr);
-    // The lock file lives there; the directory goes with the test, however it ends.
-    const std::unique_ptr<char, void (*)(char*)> remove_dir(
-        dir, [](char* d) { std::filesystem::remove_all(d); });
-    ::setenv("XDG_RUNTIME_DIR", dir, 1);
+    const test_support::TempDir runtime("ssw-lock", "XDG_RUNTIME_DIR");
     const std::string name = "ssw-test";
 
     int ready[2];
@@ -38,6 +31,8 @@ TEST(InstanceLock, ASecondHolderSeesTheFirstAndTheLockDiesWithItsProcess) {
         ::pause();
         ::_exit(0);
     }
+    // Only the child writes: should it die first, the read ends instead of waiting for ever.
+    ::close(ready[1]);
     char c = 0;
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     EXPECT_EQ(c, 'y');
@@ -50,37 +45,22 @@ TEST(InstanceLock, ASecondHolderSeesTheFirstAndTheLockDiesWithItsProcess) {
     tk::qt::InstanceLock third(name);
     EXPECT_FALSE(third.HeldElsewhere());
     ::close(ready[0]);
-    ::close(ready[1]);
-    std::filesystem::remove_all(dir);
 }
 
 // A scratch folder with the lock's environment under it, put back and removed afterwards.
 class LockFolders : public ::testing::Test {
   protected:
     void SetUp() override {
-        char dir[] = "/tmp/ssw-lockdirs-XXXXXX";
-        ASSERT_NE(::mkdtemp(dir), nullptr);
-        root_ = dir;
-        for (const char* name : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"}) {
-            const char* v = std::getenv(name);
-            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
-        }
-        ::unsetenv("XDG_RUNTIME_DIR");
-        ::setenv("XDG_CACHE_HOME", (root_ / "cache").c_str(), 1);
-        ::setenv("HOME", (root_ / "home").c_str(), 1);
-    }
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-        }
-        std::filesystem::remove_all(root_);
+        scratch_.Unset("XDG_RUNTIME_DIR");
+        scratch_.Export("XDG_CACHE_HOME", "cache");
+        scratch_.Export("HOME", "home");
     }
     static mode_t Mode(const std::filesystem::path& p) {
         struct stat st {};
         return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
     }
-    std::filesystem::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+    test_support::TempDir scratch_{"ssw-lockdirs"};
+    const std::filesystem::path root_ = scratch_.Path();
 };
 
 TEST_F(LockFolders, WithoutARuntimeFolderTheLockGoesToAPrivateCacheFolderWhateverTheUmask) {
@@ -174,6 +154,8 @@ TEST(Painter, PaintsOnlyTheClipOverTheBackColour) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a runtime folder of its own, Qt makes one in /tmp and leaves it there.
+    const test_support::TempDir runtime("ssw-runtime", "XDG_RUNTIME_DIR");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -61,7 +61,11 @@ class TestForm : public tk::Form {
     }
 };
 
-class ScriptedTest : public ::testing::Test {
+// The pump keeps pointers to the loaded forms and to the platform; the teardown lets go of both
+// however the test ended, before a fixture's forms and platform are destroyed. Forms of a test
+// belong in the fixture for that reason, not on the test's stack.
+template <class Backend>
+class ScriptedTestOn : public ::testing::Test {
   protected:
     void SetUp() override {
         tk::ResetForms();
@@ -79,5 +83,7 @@ class ScriptedTest : public ::testing::Test {
         return e;
     }
 
-    tk::script::ScriptedBackend platform;
+    Backend platform;
 };
+
+using ScriptedTest = ScriptedTestOn<tk::script::ScriptedBackend>;
