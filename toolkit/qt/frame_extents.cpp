@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <thread>
 
 #if QT_CONFIG(xcb)
+#include <poll.h>
 #include <xcb/xcb.h>
 #endif
 
@@ -20,7 +20,6 @@ namespace {
 // A window manager answers a frame request at once; one that has not after this long is taken
 // not to, and the caller falls back to its estimate. Only a dialog's load waits for it.
 constexpr auto kAnswerWait = std::chrono::milliseconds(250);
-constexpr auto kPollStep = std::chrono::milliseconds(2);
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -78,28 +77,51 @@ std::optional<QMarginsF> AskX11(xcb_connection_t* c, QWidget& window) {
     }
     // The native window carries the type and decoration hints that the answer depends on.
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    // The answer arrives as a change of the window's _NET_FRAME_EXTENTS. Qt reads the events of
+    // its own connection, so the change is awaited on a connection of ours: the server tells
+    // every client that has asked for a window's property changes.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> own(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(own.get()) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), id, XCB_CW_EVENT_MASK, &mask);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(c, 0, root,
+    // Sent after the mask on the same connection, so no answer can come before it is watched.
+    xcb_send_event(own.get(), 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    xcb_flush(c);
+    xcb_flush(own.get());
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
-    do {
-        auto answer = Property(c, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (answer && answer->format == 32 && answer->value_len == 4) {
-            const auto* v = static_cast<std::uint32_t*>(xcb_get_property_value(answer.get()));
-            // Left, right, top, bottom, in the screen's own pixels, which Qt's scaling divides.
-            const qreal ratio = window.devicePixelRatioF();
-            return QMarginsF(v[0] / ratio, v[2] / ratio, v[1] / ratio, v[3] / ratio);
+    for (;;) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own.get()), &std::free}) {
+            const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY || change->atom != extents) {
+                continue;
+            }
+            auto answer = Property(own.get(), id, extents, XCB_ATOM_CARDINAL, 4);
+            if (answer && answer->format == 32 && answer->value_len == 4) {
+                const auto* v = static_cast<std::uint32_t*>(xcb_get_property_value(answer.get()));
+                // Left, right, top, bottom, in the screen's own pixels, which Qt's scaling
+                // divides.
+                const qreal ratio = window.devicePixelRatioF();
+                return QMarginsF(v[0] / ratio, v[2] / ratio, v[1] / ratio, v[3] / ratio);
+            }
         }
-        std::this_thread::sleep_for(kPollStep);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{xcb_get_file_descriptor(own.get()), POLLIN, 0};
+        if (left.count() <= 0 || xcb_connection_has_error(own.get()) != 0 ||
+            ::poll(&readable, 1, static_cast<int>(left.count())) <= 0) {
+            return std::nullopt;
+        }
+    }
 }
 
 #endif
