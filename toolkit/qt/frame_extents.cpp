@@ -10,6 +10,8 @@
 #if QT_CONFIG(xcb)
 #include <poll.h>
 #include <xcb/xcb.h>
+
+#include "toolkit/qt/xcb_reply.h"
 #endif
 
 namespace tk::qt {
@@ -21,19 +23,8 @@ namespace {
 // not to, and the caller falls back to its estimate. Only a dialog's load waits for it.
 constexpr auto kAnswerWait = std::chrono::milliseconds(250);
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
-                                         xcb_atom_t type, std::uint32_t longs) {
+XcbReply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name,
+                                            xcb_atom_t type, std::uint32_t longs) {
     return {xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, longs), nullptr),
             &std::free};
 }
@@ -41,7 +32,7 @@ Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t w, xc
 // The window that a running EWMH window manager names on the root and on itself; none when the
 // root's property is missing or stale (left behind by a window manager that has gone).
 bool WindowManagerRuns(xcb_connection_t* c, xcb_window_t root) {
-    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = XcbAtom(c, "_NET_SUPPORTING_WM_CHECK");
     auto on_root = Property(c, root, check, XCB_ATOM_WINDOW, 1);
     if (!on_root || on_root->value_len != 1) {
         return false;
@@ -53,7 +44,7 @@ bool WindowManagerRuns(xcb_connection_t* c, xcb_window_t root) {
 }
 
 bool Supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
-    auto supported = Property(c, root, Atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    auto supported = Property(c, root, XcbAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     if (!supported) {
         return false;
     }
@@ -71,7 +62,7 @@ std::optional<QMarginsF> AskX11(xcb_connection_t* c, QWidget& window) {
     if (!WindowManagerRuns(c, root)) {
         return QMarginsF();
     }
-    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t request = XcbAtom(c, "_NET_REQUEST_FRAME_EXTENTS");
     if (!Supports(c, root, request)) {
         return std::nullopt;
     }
@@ -97,10 +88,11 @@ std::optional<QMarginsF> AskX11(xcb_connection_t* c, QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(own.get());
-    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = XcbAtom(c, "_NET_FRAME_EXTENTS");
     const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
     for (;;) {
-        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(own.get()), &std::free}) {
+        while (
+            const XcbReply<xcb_generic_event_t> event{xcb_poll_for_event(own.get()), &std::free}) {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
             if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY || change->atom != extents) {
                 continue;

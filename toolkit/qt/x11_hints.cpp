@@ -11,6 +11,8 @@
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+
+#include "toolkit/qt/xcb_reply.h"
 #endif
 
 namespace tk::qt {
@@ -27,20 +29,12 @@ constexpr std::uint32_t kMwmDecorBorder = 1u << 1;
 constexpr std::uint32_t kMwmDecorTitle = 1u << 3;
 constexpr std::uint32_t kMwmHintsLength = 5;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // Adds to what the window's state already holds: Qt merges its own states into the property
 // when it maps the window, so these stay.
 void AddStates(xcb_connection_t* c, xcb_window_t w, const std::vector<xcb_atom_t>& add) {
-    const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+    const xcb_atom_t state = XcbAtom(c, "_NET_WM_STATE");
     std::vector<xcb_atom_t> atoms;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+    XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 1024),
                                nullptr),
         &std::free);
@@ -69,14 +63,15 @@ void AskForTitleBarOnly(QWidget& window, bool skip_taskbar) {
     }
     xcb_connection_t* c = x11->connection();
     const auto w = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t motif = Atom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = XcbAtom(c, "_MOTIF_WM_HINTS");
     const std::uint32_t hints[kMwmHintsLength] = {kMwmHintsFunctions | kMwmHintsDecorations,
                                                   kMwmFuncMove, kMwmDecorBorder | kMwmDecorTitle, 0,
                                                   0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, motif, motif, 32, kMwmHintsLength, hints);
     if (skip_taskbar) {
-        AddStates(c, w,
-                  {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")});
+        AddStates(
+            c, w,
+            {XcbAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"), XcbAtom(c, "_NET_WM_STATE_SKIP_PAGER")});
     }
     xcb_flush(c);
 #else
